@@ -10,8 +10,32 @@
 #include <QStyleOption>
 
 namespace chronel {
+namespace {
+
+// The panel of each state is drawn once at this size, in logical pixels, larger than any
+// style's rounded corner; corners of kPanelCorner pixels then hold the outline's curve and
+// shading, and fields of either side shorter than 2 * kPanelCorner + 1 are drawn directly.
+constexpr QSize kPatternSize(48, 24);
+constexpr int kPanelCorner = 6;
+// Each palette the fields are drawn with adds states; past this many the patterns are dropped
+// and drawn again as needed (a change of theme, repeated, must not keep them all).
+constexpr qsizetype kMaxPatterns = 64;
+
+}  // namespace
 
 CachedPanelStyle::CachedPanelStyle(QStyle* base) : QProxyStyle(base) {}
+
+QImage CachedPanelStyle::DrawPanel(const QStyleOptionFrame& frame, QSize size, qreal ratio,
+                                   const QWidget* widget) const {
+    QImage picture((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QStyleOptionFrame atOrigin = frame;
+    atOrigin.rect = QRect(QPoint(0, 0), size);
+    QPainter offscreen(&picture);
+    QProxyStyle::drawPrimitive(PE_PanelLineEdit, &atOrigin, &offscreen, widget);
+    return picture;
+}
 
 void CachedPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                      const QWidget* widget) const {
@@ -24,25 +48,29 @@ void CachedPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         return;
     }
     const qreal ratio = painter->device()->devicePixelRatio();
-    const QString key = QStringLiteral("chronel-panel-%1x%2-%3-%4-%5-%6-%7-%8")
-                            .arg(frame->rect.width())
-                            .arg(frame->rect.height())
-                            .arg(int(frame->state))
-                            .arg(frame->lineWidth)
-                            .arg(int(frame->features))
-                            .arg(frame->palette.cacheKey())
-                            .arg(ratio)
-                            .arg(int(frame->direction));
+    const QString state = QStringLiteral("chronel-panel-%1-%2-%3-%4-%5-%6")
+                              .arg(int(frame->state))
+                              .arg(frame->lineWidth)
+                              .arg(int(frame->features))
+                              .arg(frame->palette.cacheKey())
+                              .arg(ratio)
+                              .arg(int(frame->direction));
+    const QSize size = frame->rect.size();
+    const QString key = state + QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap((QSizeF(frame->rect.size()) * ratio).toSize());
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QStyleOptionFrame atOrigin = *frame;
-        atOrigin.rect.moveTo(0, 0);
-        QPainter offscreen(&picture);
-        QProxyStyle::drawPrimitive(element, &atOrigin, &offscreen, widget);
-        offscreen.end();
+        // A fractional scale would put the corners' pixels at other places at other sizes.
+        if (ratio == 1.0) {
+            auto pattern = m_patterns.constFind(state);
+            if (pattern == m_patterns.cend()) {
+                if (m_patterns.size() >= kMaxPatterns) m_patterns.clear();
+                pattern = m_patterns.insert(state, NinePatch::From(DrawPanel(*frame, kPatternSize, ratio, widget),
+                                                                   kPanelCorner));
+            }
+            if (*pattern && size.width() >= (*pattern)->MinimumSide() && size.height() >= (*pattern)->MinimumSide())
+                picture = QPixmap::fromImage((*pattern)->At(size));
+        }
+        if (picture.isNull()) picture = QPixmap::fromImage(DrawPanel(*frame, size, ratio, widget));
         QPixmapCache::insert(key, picture);
     }
     painter->drawPixmap(frame->rect.topLeft(), picture);

@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QStyleFactory>
 #include <QTest>
+#include <memory>
 
 #include "platform/ui/cached_panel_style.h"
+#include "platform/ui/nine_patch.h"
 #include "platform/ui/template_dialog.h"
 #include "platform/ui/up_down.h"
 
@@ -102,22 +104,72 @@ private slots:
         for (QLabel* label : dlg.findChildren<QLabel*>()) QVERIFY(label->width() >= label->sizeHint().width());
     }
 
-    // The cached panels are the style's own pixels.
+    // The cached panels are the style's own pixels, at every size (most of them stretched from
+    // one drawing of the state) and in every state.
+    void cachedPanelsLookExactlyLikeTheStyle_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("frame");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        // 13 x 13 is the smallest stretched panel, 12 pixels high is drawn directly; 48 x 24
+        // is the size each state is drawn at.
+        const QList<QSize> sizes = {{90, 24}, {30, 22}, {13, 13}, {40, 12}, {48, 24}, {31, 23}, {240, 41}, {7, 30}};
+        for (const QSize& size : sizes) {
+            const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            QTest::newRow(qPrintable(name + " read-only")) << size << true << true << true << Qt::LeftToRight;
+            QTest::newRow(qPrintable(name + " editable")) << size << false << true << true << Qt::LeftToRight;
+        }
+        QTest::newRow("60x22 no frame") << QSize(60, 22) << true << false << true << Qt::LeftToRight;
+        QTest::newRow("60x22 disabled") << QSize(60, 22) << false << true << false << Qt::LeftToRight;
+        QTest::newRow("60x22 right to left") << QSize(60, 22) << false << true << true << Qt::RightToLeft;
+    }
     void cachedPanelsLookExactlyLikeTheStyle() {
+        QFETCH(QSize, size);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, frame);
+        QFETCH(bool, enabled);
+        QFETCH(Qt::LayoutDirection, direction);
         QLineEdit plain, cached;
         for (QLineEdit* e : {&plain, &cached}) {
             e->setText("2451544.50");
-            e->setReadOnly(true);
-            e->resize(90, 24);
+            e->setReadOnly(readOnly);
+            e->setFrame(frame);
+            e->setEnabled(enabled);
+            e->setLayoutDirection(direction);
+            e->resize(size);
         }
-        QStyle* base = QStyleFactory::create("Fusion");
+        std::unique_ptr<QStyle> base(QStyleFactory::create("Fusion"));
         CachedPanelStyle proxy(QStyleFactory::create("Fusion"));
-        plain.setStyle(base);
+        plain.setStyle(base.get());
         cached.setStyle(&proxy);
         const QImage expected = plain.grab().toImage();
         QCOMPARE(cached.grab().toImage(), expected);
         QCOMPARE(cached.grab().toImage(), expected);  // from the cache this time
-        delete base;
+    }
+
+    // Only a picture of that shape is taken as a nine-patch; one that is, stretches as one.
+    void ninePatchesAreTakenOnlyFromPicturesOfThatShape() {
+        QImage frame(9, 7, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::white);
+        frame.setPixel(0, 0, qRgb(255, 0, 0));  // a corner of its own
+        for (int x = 0; x < 9; ++x) frame.setPixel(x, 6, qRgb(0, 0, 255));  // a bottom edge
+        const auto patch = NinePatch::From(frame, 2);
+        QVERIFY(patch);
+        const QImage wide = patch->At(QSize(20, 10));
+        QCOMPARE(wide.pixel(0, 0), qRgb(255, 0, 0));
+        QCOMPARE(wide.pixel(1, 0), qRgb(255, 255, 255));
+        QCOMPARE(wide.pixel(19, 9), qRgb(0, 0, 255));
+        QCOMPARE(wide.pixel(10, 9), qRgb(0, 0, 255));
+        QCOMPARE(wide.pixel(10, 5), qRgb(255, 255, 255));
+
+        QImage gradient = frame;
+        for (int x = 0; x < 9; ++x) gradient.setPixel(x, 3, qRgb(x * 20, x * 20, x * 20));
+        QVERIFY(!NinePatch::From(gradient, 2));  // the middle changes along the row
+        QImage dotted = frame;
+        dotted.setPixel(4, 0, qRgb(0, 0, 0));
+        QVERIFY(!NinePatch::From(dotted, 2));  // the top edge changes along its length
+        QVERIFY(!NinePatch::From(frame, 4));   // too small for two corners of 4 and a pixel
     }
 
     // The template's editable lists are built without setEditable(true); they must still be
