@@ -30,21 +30,24 @@ int main(int argc, char** argv) {
     const int clicks = argc > 4 ? std::atoi(argv[4]) : 10000;
 
     const std::string dumpScript = WriteTemp("dump main\n");
-    std::vector<double> driverTimes, bareTimes, labelTimes, driverReady, bareReady;
+    std::vector<double> driverTimes, bareTimes, labelTimes, controlsTimes, driverReady, bareReady;
     long driverPeak = 0, barePeak = 0;
     for (int i = 0; i < runs; ++i) {
         const RunFigures d = Run({driver, "--today", "2000-01-01"}, dumpScript);
         const RunFigures b = Run({bare}, "");
         const RunFigures l = Run({bare, "--label"}, "");
+        const RunFigures c = Run({bare, "--controls"}, "");
         driverTimes.push_back(d.seconds);
         bareTimes.push_back(b.seconds);
         driverReady.push_back(d.secondsToFirstOutput);
         bareReady.push_back(b.secondsToFirstOutput);
         labelTimes.push_back(l.seconds);
+        controlsTimes.push_back(c.seconds);
         driverPeak = std::max(driverPeak, d.peakKiB);
         barePeak = std::max(barePeak, b.peakKiB);
     }
     const double dMed = Median(driverTimes), bMed = Median(bareTimes), lMed = Median(labelTimes);
+    const double cMed = Median(controlsTimes);
     const double dReady = Median(driverReady), bReady = Median(bareReady);
     std::printf("start-up (median of %d): chronel %.1f ms, bare dialog %.1f ms, ratio %.2f (target <= 1.5)\n", runs,
                 dMed * 1e3, bMed * 1e3, dMed / bMed);
@@ -54,6 +57,10 @@ int main(int argc, char** argv) {
     // An empty dialog never loads a font; one line of text costs the font set-up every window
     // with text pays, which shows how much of the difference is ours.
     std::printf("  bare dialog with one label %.1f ms: chronel / that = %.2f\n", lMed * 1e3, dMed / lMed);
+    // Qt's own work for as many controls of each kind as the main window has, nothing computed:
+    // the floor of any window built of these controls.
+    std::printf("  plain dialog with the main window's controls %.1f ms: that / bare dialog = %.2f, chronel / that = %.2f\n",
+                cMed * 1e3, cMed / bMed, dMed / cMed);
     std::printf("peak memory: chronel %.1f MiB, bare dialog %.1f MiB, difference %.1f MiB (target <= 15)\n",
                 driverPeak / 1024.0, barePeak / 1024.0, (driverPeak - barePeak) / 1024.0);
 
