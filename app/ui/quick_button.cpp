@@ -1,6 +1,7 @@
 #include "app/ui/quick_button.h"
 
 #include <QMouseEvent>
+#include <map>
 
 namespace chronel {
 
@@ -14,20 +15,13 @@ QImage ArrowImage(ArrowPictureId id) {
 
 namespace {
 
-// Each picture is made once; the sixteen buttons of the main window share its pixels (QImage
-// copies share them), instead of filling 32 images pixel by pixel at every start.
+// Each picture is made once, on first use; the sixteen buttons of the main window share its
+// pixels (QImage copies share them) instead of filling 32 images pixel by pixel at every start.
 const QImage& SharedArrowImage(ArrowPictureId id) {
-    static const QImage upRaised = ArrowImage(ArrowPictureId::kUpRaised);
-    static const QImage downRaised = ArrowImage(ArrowPictureId::kDownRaised);
-    static const QImage downPressed = ArrowImage(ArrowPictureId::kDownPressed);
-    static const QImage upPressed = ArrowImage(ArrowPictureId::kUpPressed);
-    switch (id) {
-    case ArrowPictureId::kUpRaised: return upRaised;
-    case ArrowPictureId::kDownRaised: return downRaised;
-    case ArrowPictureId::kDownPressed: return downPressed;
-    case ArrowPictureId::kUpPressed: break;
-    }
-    return upPressed;
+    static std::map<ArrowPictureId, QImage> images;
+    auto it = images.find(id);
+    if (it == images.end()) it = images.emplace(id, ArrowImage(id)).first;
+    return it->second;
 }
 
 }  // namespace

@@ -37,6 +37,16 @@ QImage CachedPanelStyle::DrawPanel(const QStyleOptionFrame& frame, QSize size, q
     return picture;
 }
 
+const NinePatch* CachedPanelStyle::Pattern(const QString& state, const QStyleOptionFrame& frame,
+                                           const QWidget* widget) const {
+    auto pattern = m_patterns.constFind(state);
+    if (pattern == m_patterns.cend()) {
+        if (m_patterns.size() >= kMaxPatterns) m_patterns.clear();
+        pattern = m_patterns.insert(state, NinePatch::From(DrawPanel(frame, kPatternSize, 1.0, widget), kPanelCorner));
+    }
+    return *pattern ? &**pattern : nullptr;
+}
+
 void CachedPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                      const QWidget* widget) const {
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
@@ -60,16 +70,9 @@ void CachedPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
         // A fractional scale would put the corners' pixels at other places at other sizes.
-        if (ratio == 1.0) {
-            auto pattern = m_patterns.constFind(state);
-            if (pattern == m_patterns.cend()) {
-                if (m_patterns.size() >= kMaxPatterns) m_patterns.clear();
-                pattern = m_patterns.insert(state, NinePatch::From(DrawPanel(*frame, kPatternSize, ratio, widget),
-                                                                   kPanelCorner));
-            }
-            if (*pattern && size.width() >= (*pattern)->MinimumSide() && size.height() >= (*pattern)->MinimumSide())
-                picture = QPixmap::fromImage((*pattern)->At(size));
-        }
+        const NinePatch* pattern = ratio == 1.0 ? Pattern(state, *frame, widget) : nullptr;
+        if (pattern && size.width() >= pattern->MinimumSide() && size.height() >= pattern->MinimumSide())
+            picture = QPixmap::fromImage(pattern->At(size));
         if (picture.isNull()) picture = QPixmap::fromImage(DrawPanel(*frame, size, ratio, widget));
         QPixmapCache::insert(key, picture);
     }

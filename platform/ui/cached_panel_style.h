@@ -31,6 +31,10 @@ private:
     // The panel of `frame`'s state at `size` (logical pixels), drawn by the style.
     QImage DrawPanel(const QStyleOptionFrame& frame, QSize size, qreal ratio, const QWidget* widget) const;
 
+    // The nine-patch of the panel of `frame`'s state, `state` naming it without the size, drawn
+    // on first use at a scale of 1; nothing when the style's panel is not one.
+    const NinePatch* Pattern(const QString& state, const QStyleOptionFrame& frame, const QWidget* widget) const;
+
     // The nine-patch of each state's panel (the key leaves out the size); nothing where the
     // style's panel of that state is not one.
     mutable QHash<QString, std::optional<NinePatch>> m_patterns;
