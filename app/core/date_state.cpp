@@ -5,9 +5,6 @@
 #include <cstdlib>
 
 namespace chronel {
-
-const char* const g_dayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-
 namespace {
 
 std::string Format(const char* fmt, double v) {

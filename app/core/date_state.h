@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "calendar/calendar_names.h"
 #include "calendar/day_numbers.h"
 
 namespace chronel {
@@ -51,6 +52,5 @@ DatePanelTexts FormatDatePanelsAt(double jd);
 // week 1, so 31 December falls in week 53, or 54 in a leap year beginning on a Sunday.
 int WeekOfYear(double jd, double firstDayJD);
 
-extern const char* const g_dayNames[7];
 
 }  // namespace chronel

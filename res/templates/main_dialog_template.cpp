@@ -4,11 +4,6 @@
 
 namespace chronel {
 
-const std::array<std::string, 12> g_monthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                  "July",    "August",   "September", "October", "November", "December"};
-
-const std::array<std::string, 2> g_eraItems = {"BC", "AD"};
-
 namespace {
 
 std::vector<std::string> MonthItems() { return {g_monthNames.begin(), g_monthNames.end()}; }

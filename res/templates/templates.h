@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "calendar/calendar_names.h"
 #include "platform/core/dialog_template.h"
 
 namespace chronel {
@@ -16,10 +17,5 @@ const DialogTemplate& ComputusDialogTemplate();   // 153, the Computus window
 // String 101: the About item of the main window's context menu ('&' marks the mnemonic).
 inline constexpr const char* kAboutMenuText = "&About Orvik...";
 
-// The twelve month names, "January" at index 0; also the items of the month lists.
-extern const std::array<std::string, 12> g_monthNames;
-
-// The items of the era lists of both date panels: "BC" at index 0, "AD" at index 1.
-extern const std::array<std::string, 2> g_eraItems;
 
 }  // namespace chronel

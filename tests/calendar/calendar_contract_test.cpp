@@ -1,0 +1,179 @@
+// The contract every registered calendar keeps, run over each of them: dates and day numbers
+// undo each other, each day's date follows the day before's, a year's months add up to the
+// days between its first day and the next year's, and each calendar meets a published date.
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calendar/calendar_registry.h"
+
+using namespace chronel;
+
+namespace {
+
+std::string Describe(const CalendarSystem& c, const CalendarDay& d) {
+    return std::string(c.Key()) + " " + std::to_string(d.year) + "-" + std::to_string(d.month) + (d.leapMonth ? "L" : "") +
+           "-" + std::to_string(d.day);
+}
+
+// The date after `d` by the calendar's own months: the next day of the month, else the first
+// day of the next month, else the first day of the next year's first month.
+CalendarDay NextDate(const CalendarSystem& c, const CalendarDay& d) {
+    const std::vector<CalendarMonth> months = c.MonthsOf(d.year);
+    const auto here = std::find_if(months.begin(), months.end(),
+                                   [&](const CalendarMonth& m) { return m.month == d.month && m.leapMonth == d.leapMonth; });
+    if (here == months.end()) return {d.year, -1000, -1000, false};  // not a month of its year
+    if (d.day < here->firstDay + here->days - 1) return {d.year, d.month, d.day + 1, d.leapMonth};
+    if (here + 1 != months.end()) return {d.year, here[1].month, here[1].firstDay, here[1].leapMonth};
+    const std::vector<CalendarMonth> next = c.MonthsOf(d.year + 1);
+    if (next.empty()) {  // a calendar without a year 0 goes from -1 to 1
+        const std::vector<CalendarMonth> after = c.MonthsOf(d.year + 2);
+        return {d.year + 2, after.front().month, after.front().firstDay, after.front().leapMonth};
+    }
+    return {d.year + 1, next.front().month, next.front().firstDay, next.front().leapMonth};
+}
+
+// Checks the days [first, last] one by one: round trip and succession. Stops at the first fault.
+void CheckDays(const CalendarSystem& c, DayNumber first, DayNumber last) {
+    const DayNumberRange range = c.Range();
+    first = std::max(first, range.first);
+    last = std::min(last, range.last);
+    if (first > last) return;
+    CalendarDay previous = c.FromDayNumber(first);
+    for (DayNumber n = first; n <= last; ++n) {
+        const CalendarDay d = c.FromDayNumber(n);
+        if (n > first && !(d == NextDate(c, previous))) {
+            ADD_FAILURE() << "day " << n << " is " << Describe(c, d) << ", the day before " << Describe(c, previous);
+            return;
+        }
+        const DayLookup back = c.ToDayNumber(d);
+        if (back.day != n) {
+            ADD_FAILURE() << "day " << n << " is " << Describe(c, d) << ", which goes back to "
+                          << (back.day ? std::to_string(*back.day) : back.problem);
+            return;
+        }
+        previous = d;
+    }
+}
+
+class CalendarContract : public testing::TestWithParam<const CalendarSystem*> {};
+
+std::string KeyOf(const testing::TestParamInfo<const CalendarSystem*>& info) { return std::string(info.param->Key()); }
+
+TEST_P(CalendarContract, EveryDayOfFourCenturiesGoesBackToItsDayNumber) {
+    // 1 January 1800 to 31 December 2199 (Gregorian): every day.
+    CheckDays(*GetParam(), 2378497, 2524593);
+}
+
+TEST_P(CalendarContract, EveryDayNearTheRangeEndsAndSampledBetween) {
+    const CalendarSystem& c = *GetParam();
+    const DayNumberRange range = c.Range();
+    CheckDays(c, range.first, range.first + 800);
+    CheckDays(c, range.last - 800, range.last);
+    // Runs of forty days every 49999 days (no multiple of 7 or of a month, so the runs meet
+    // every month and weekday over the range).
+    for (DayNumber n = range.first; n < range.last; n += 49999) CheckDays(c, n, n + 40);
+}
+
+TEST_P(CalendarContract, MonthsAddUpToTheYear) {
+    const CalendarSystem& c = *GetParam();
+    const DayNumberRange range = c.Range();
+    const std::int64_t firstYear = c.FromDayNumber(range.first).year + 1;
+    const std::int64_t lastYear = c.FromDayNumber(range.last).year - 1;
+    const std::int64_t step = std::max<std::int64_t>(1, (lastYear - firstYear) / 3000);
+    for (std::int64_t y = firstYear; y < lastYear; y += step) {
+        const std::vector<CalendarMonth> months = c.MonthsOf(y);
+        if (months.empty()) continue;  // a year the calendar does not have (Julian 0)
+        CalendarDay after = {y, months.back().month, months.back().firstDay + months.back().days - 1, months.back().leapMonth};
+        after = NextDate(c, after);
+        const DayLookup start = c.ToDayNumber({y, months.front().month, months.front().firstDay, months.front().leapMonth});
+        const DayLookup next = c.ToDayNumber(after);
+        if (!start.day || !next.day) continue;  // a year at the range's edge
+        int sum = 0;
+        for (const CalendarMonth& m : months) sum += m.days;
+        ASSERT_EQ(*next.day - *start.day, sum) << c.Key() << " year " << y;
+    }
+}
+
+TEST_P(CalendarContract, DatesThatDoNotExistAreRefusedWithASentence) {
+    const CalendarSystem& c = *GetParam();
+    const CalendarDay today = c.FromDayNumber(2461388);  // 13 December 2026
+    for (CalendarDay bad : {CalendarDay{today.year, today.month, 0, today.leapMonth},
+                            CalendarDay{today.year, today.month, 99, today.leapMonth},
+                            CalendarDay{today.year, 77, 1, false},
+                            CalendarDay{4000000000000LL, today.month, 1, false}}) {
+        if (c.Key() == "mayan" && bad.day == 0) continue;  // the kin counts from 0
+        const DayLookup r = c.ToDayNumber(bad);
+        EXPECT_FALSE(r.day) << Describe(c, bad);
+        EXPECT_FALSE(r.problem.empty()) << Describe(c, bad);
+    }
+    EXPECT_FALSE(c.DateOf(c.Range().last + 1));
+    EXPECT_FALSE(c.DateOf(c.Range().first - 1));
+}
+
+TEST_P(CalendarContract, NamesAndTextsAreGiven) {
+    const CalendarSystem& c = *GetParam();
+    EXPECT_FALSE(c.Key().empty());
+    EXPECT_FALSE(c.Name().empty());
+    EXPECT_FALSE(c.YearNumbering().empty());
+    EXPECT_FALSE(c.MonthNames().empty());
+    const DayNumberRange all = ChronelDayRange();
+    EXPECT_GE(c.Range().first, all.first);
+    EXPECT_LE(c.Range().last, all.last);
+    const CalendarDay today = c.FromDayNumber(2461388);
+    EXPECT_FALSE(c.Format(today).empty());
+    // The numeric form reads back what the calendar holds.
+    for (const CalendarMonth& m : c.MonthsOf(today.year)) EXPECT_FALSE(m.name.empty()) << c.Key() << " " << m.month;
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, CalendarContract, testing::ValuesIn(RegisteredCalendars().begin(), RegisteredCalendars().end()),
+                         KeyOf);
+
+TEST(CalendarRegistry, KeysAreUniqueAndFound) {
+    std::map<std::string, int> seen;
+    for (const CalendarSystem* c : RegisteredCalendars()) {
+        EXPECT_EQ(++seen[std::string(c->Key())], 1) << c->Key();
+        EXPECT_EQ(FindCalendar(c->Key()), c);
+    }
+    EXPECT_EQ(FindCalendar("klingon"), nullptr);
+    EXPECT_EQ(GregorianCalendarSystem().Key(), "gregorian");
+    EXPECT_EQ(JulianCalendarSystem().Key(), "julian");
+}
+
+// One published date for each calendar: day number, the date in that calendar, and its text.
+// Sources are named per row.
+struct Published {
+    const char* key;
+    DayNumber day;
+    CalendarDay date;
+    const char* text;
+    const char* source;
+};
+
+const Published kPublished[] = {
+    // The Gregorian reform: Thursday 4 October 1582 (Julian) was followed by Friday 15 October
+    // (Gregorian); Inter gravissimas, 1582.
+    {"gregorian", 2299161, {1582, 10, 15}, "15 October 1582", "Inter gravissimas (1582)"},
+    {"julian", 2299160, {1582, 10, 4}, "4 October 1582", "Inter gravissimas (1582)"},
+    // The Julian Day epoch: 1 January 4713 BC, Julian (Explanatory Supplement, 1992, 12.7).
+    {"julian", 0, {-4713, 1, 1}, "1 January -4713", "Explanatory Supplement (1992)"},
+};
+
+TEST(CalendarRegistry, EachCalendarMeetsAPublishedDate) {
+    for (const CalendarSystem* c : RegisteredCalendars()) {
+        int rows = 0;
+        for (const Published& p : kPublished) {
+            if (c->Key() != p.key) continue;
+            ++rows;
+            SCOPED_TRACE(std::string(p.key) + ", " + p.source);
+            EXPECT_EQ(c->FromDayNumber(p.day), p.date);
+            EXPECT_EQ(c->ToDayNumber(p.date).day, p.day);
+            EXPECT_EQ(c->Format(p.date), p.text);
+        }
+        EXPECT_GT(rows, 0) << c->Key() << " has no published date in this table";
+    }
+}
+
+}  // namespace
