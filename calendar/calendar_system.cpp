@@ -64,6 +64,14 @@ std::string CalendarSystem::Format(const CalendarDay& date) const {
     return std::to_string(date.day) + " " + MonthNameIn(date.year, date.month, date.leapMonth) + " " + YearText(date.year);
 }
 
+std::vector<CalendarField> CalendarSystem::Fields(const CalendarDay& date) const {
+    return {{"year", date.year},
+            {"month", std::int64_t{date.month}},
+            {"day", std::int64_t{date.day}},
+            {"monthName", MonthNameIn(date.year, date.month, date.leapMonth)},
+            {"text", Format(date)}};
+}
+
 namespace {
 
 std::optional<std::int64_t> ReadInteger(std::string_view text) {

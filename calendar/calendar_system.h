@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace chronel {
@@ -44,6 +45,13 @@ struct CalendarMonth {
     int days = 30;
     int firstDay = 1;  // the number of its first day (0 for the Maya uinal's kin)
     std::string name;
+};
+
+// One value of a date as scripts read it: a key of the command line's JSON and CSV and a
+// number, a flag or a text.
+struct CalendarField {
+    std::string key;
+    std::variant<std::int64_t, bool, std::string> value;
 };
 
 // A date looked up: its day number, or one sentence saying why no day has that date.
@@ -90,6 +98,10 @@ public:
 
     // The date as a person writes it, in English transliteration ("4 Tevet 5787").
     virtual std::string Format(const CalendarDay& date) const;
+    // The date's values for scripts, in order. By default: year, month, day (numbers, the
+    // month in the calendar's own numbering), monthName and text (Format). A calendar of
+    // another form gives its own keys (the ISO week: year, week, weekday, text).
+    virtual std::vector<CalendarField> Fields(const CalendarDay& date) const;
     // A date typed on the command line in the calendar's numeric form ("Y-M-D" unless the
     // calendar has its own, as the ISO week "2020-W53-4"); none when it cannot be read.
     virtual std::optional<CalendarDay> ParseNumeric(std::string_view text) const;
