@@ -1,6 +1,7 @@
 #include "app/cli/day_fields.h"
 
 #include "app/cli/almanac_fields.h"
+#include "app/cli/calendar_fields.h"
 #include "res/templates/templates.h"
 
 namespace chronel {
@@ -110,6 +111,7 @@ void WriteDayFields(const DayReport& r, FieldSink& sink) {
     for (const LocalDateRowReport& row : r.localDates) WriteLocalDateObject(sink, "", row.region, row.texts);
     sink.EndArray();
     if (r.almanacTexts) WriteAlmanacObject(sink, "almanac", *r.almanacTexts, false);
+    if (!r.calendars.empty()) WriteCalendarsObject(sink, r.calendars);
     sink.EndObject();
 }
 

@@ -1,5 +1,7 @@
 #include "app/core/day_engine.h"
 
+#include <cmath>
+
 #include "astro/core/almanac_year.h"
 #include "astro/core/clock_rise_set.h"
 #include "astro/core/delta_t.h"
@@ -75,6 +77,9 @@ DayReport ComputeDay(const DayQuery& query, const Catalogues& catalogues) {
                                    clockOffset);
         r.almanacTexts = FormatAlmanacTexts(*r.almanac);
     }
+    if (query.options.calendars)
+        r.calendars = ComputeCalendarDates(static_cast<DayNumber>(std::floor(d.m_jd + 0.5)), r.riseSet.sun, r.riseSetTexts.sunset,
+                                           query.options.calendarSettings);
     return r;
 }
 

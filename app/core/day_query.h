@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/core/calendar_dates.h"
 #include "locations/core/observer_place.h"
 #include "locations/core/place_clock.h"
 
@@ -32,6 +33,9 @@ struct DayOptions {
     bool phaseInUniversalTime = false;
     // Also compute the almanac of the day (twilights, noon, the Moon's light, phases, seasons).
     bool almanac = false;
+    // Also compute the day in every registered calendar beyond the two date panels.
+    bool calendars = false;
+    CalendarSettings calendarSettings;
     friend bool operator==(const DayOptions&, const DayOptions&) = default;
 };
 

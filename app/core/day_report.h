@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/core/date_state.h"
 #include "app/core/day_query.h"
@@ -53,6 +54,7 @@ struct DayReport {
     std::array<LocalDateRowReport, 2> localDates;  // rows A and B
     std::optional<Almanac> almanac;       // when asked for
     std::optional<AlmanacTexts> almanacTexts;
+    std::vector<CalendarDateReport> calendars;  // when asked for: every calendar beyond the panels
 };
 
 }  // namespace chronel

@@ -1,0 +1,86 @@
+#include "app/core/calendar_dates.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "calendar/calendar_registry.h"
+#include "calendar/shifted_calendar.h"
+
+namespace chronel {
+namespace {
+
+// The shifted forms of the calendars that settings move, made once each and kept.
+const CalendarSystem& Shifted(const CalendarSystem& base, int days) {
+    if (days == 0) return base;
+    static std::mutex mutex;
+    static std::map<std::pair<const CalendarSystem*, int>, std::unique_ptr<ShiftedCalendar>> made;
+    const std::lock_guard lock(mutex);
+    auto& slot = made[{&base, days}];
+    if (!slot) slot = std::make_unique<ShiftedCalendar>(base, days, std::string(base.Key()), std::string(base.Name()));
+    return *slot;
+}
+
+int SettingShift(const CalendarSystem& c, const CalendarSettings& s) {
+    if (c.Key() == "islamic") return s.islamicShiftDays;
+    // A later correlation puts every Long Count date later by the difference.
+    if (c.Key() == "mayan") return s.mayanCorrelation - 584283;
+    return 0;
+}
+
+std::string MonthNameOf(const CalendarSystem& c, const CalendarDay& d) {
+    for (const CalendarMonth& m : c.MonthsOf(d.year))
+        if (m.month == d.month && m.leapMonth == d.leapMonth) return m.name;
+    return {};
+}
+
+}  // namespace
+
+std::vector<const CalendarSystem*> ReportedCalendars(const CalendarSettings& settings) {
+    std::vector<const CalendarSystem*> out;
+    for (const CalendarSystem* c : RegisteredCalendars()) {
+        if (c == &GregorianCalendarSystem() || c == &JulianCalendarSystem()) continue;
+        out.push_back(&Shifted(*c, SettingShift(*c, settings)));
+    }
+    return out;
+}
+
+CalendarDateReport CalendarDateOf(const CalendarSystem& calendar, DayNumber day) {
+    CalendarDateReport r;
+    r.calendar = &calendar;
+    r.beginsAtSunset = calendar.DayBeginsAtSunset();
+    r.date = calendar.DateOf(day);
+    if (r.date) {
+        r.text = calendar.Format(*r.date);
+        r.monthName = MonthNameOf(calendar, *r.date);
+    } else {
+        r.reason = calendar.OutsideRangeReason();
+    }
+    return r;
+}
+
+std::vector<CalendarDateReport> ComputeCalendarDates(DayNumber day, const RiseSetSearch& sun, const std::string& sunsetText,
+                                                     const CalendarSettings& settings) {
+    std::vector<CalendarDateReport> out;
+    for (const CalendarSystem* c : ReportedCalendars(settings)) {
+        CalendarDateReport r = CalendarDateOf(*c, day);
+        if (r.beginsAtSunset) {
+            if (sun.set) {
+                r.sunset = sunsetText;
+                r.afterSunset = c->DateOf(day + 1);
+                if (r.afterSunset) {
+                    r.afterSunsetText = c->Format(*r.afterSunset);
+                    r.note = "from sunset " + sunsetText + ": " + r.afterSunsetText;
+                }
+            } else {
+                r.note = sun.rise    ? "the Sun rises but does not set this day here: no evening date"
+                         : sun.above ? "the Sun does not set this day here (polar day): no evening date"
+                                     : "the Sun does not rise this day here (polar night): no evening date";
+            }
+        }
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+}  // namespace chronel
