@@ -15,7 +15,7 @@
 #include "history/core/region_names.h"
 #include "history/core/written_date_batch.h"
 #include "history/core/written_date_text.h"
-#include "res/templates/templates.h"
+#include "calendar/calendar_names.h"
 
 namespace chronel {
 

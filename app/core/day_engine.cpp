@@ -7,7 +7,7 @@
 #include "astro/core/delta_t.h"
 #include "history/core/local_date.h"
 #include "locations/core/utc_offset_text.h"
-#include "res/templates/templates.h"
+#include "calendar/calendar_names.h"
 
 namespace chronel {
 namespace {

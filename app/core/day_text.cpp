@@ -4,7 +4,7 @@
 
 #include "astro/core/almanac_texts.h"
 
-#include "res/templates/templates.h"
+#include "calendar/calendar_names.h"
 
 namespace chronel {
 namespace {
