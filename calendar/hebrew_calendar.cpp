@@ -1,6 +1,7 @@
 #include "calendar/hebrew_calendar.h"
 
 #include <array>
+#include <utility>
 
 #include "calendar/day_numbers.h"
 
@@ -94,15 +95,17 @@ std::vector<CalendarMonth> HebrewCalendar::MonthsOf(std::int64_t year) const {
 }
 
 std::vector<CalendarSystem::MonthName> HebrewCalendar::MonthNames() const {
-    return {{kTishrei, false, "Tishrei"}, {kHeshvan, false, "Heshvan"}, {kKislev, false, "Kislev"},  {kTevet, false, "Tevet"},
-            {kShevat, false, "Shevat"},   {kAdar, false, "Adar"},       {kAdar, false, "Adar I"},    {kAdarII, false, "Adar II"},
-            {kNisan, false, "Nisan"},     {kIyyar, false, "Iyyar"},     {kSivan, false, "Sivan"},    {kTammuz, false, "Tammuz"},
-            {kAv, false, "Av"},           {kElul, false, "Elul"},
-            // Spellings people type.
-            {kTishrei, false, "Tishri"},  {kHeshvan, false, "Cheshvan"}, {kHeshvan, false, "Marcheshvan"},
-            {kTevet, false, "Teves"},     {kTevet, false, "Tebeth"},   {kShevat, false, "Shvat"},
-            {kShevat, false, "Sh'vat"},   {kAdar, false, "Adar 1"},     {kAdarII, false, "Adar 2"},  {kAdarII, false, "Veadar"},
-            {kIyyar, false, "Iyar"},      {kTammuz, false, "Tamuz"},    {kAv, false, "Ab"}};
+    // The usual names in the order of the year, Adar I after Adar; then spellings people type.
+    const std::pair<int, const char*> names[] = {
+        {kTishrei, "Tishrei"}, {kHeshvan, "Heshvan"},  {kKislev, "Kislev"},       {kTevet, "Tevet"},   {kShevat, "Shevat"},
+        {kAdar, "Adar"},       {kAdar, "Adar I"},      {kAdarII, "Adar II"},      {kNisan, "Nisan"},   {kIyyar, "Iyyar"},
+        {kSivan, "Sivan"},     {kTammuz, "Tammuz"},    {kAv, "Av"},               {kElul, "Elul"},     {kTishrei, "Tishri"},
+        {kHeshvan, "Cheshvan"}, {kHeshvan, "Marcheshvan"}, {kTevet, "Teves"},     {kTevet, "Tebeth"},  {kShevat, "Shvat"},
+        {kShevat, "Sh'vat"},   {kAdar, "Adar 1"},      {kAdarII, "Adar 2"},       {kAdarII, "Veadar"}, {kIyyar, "Iyar"},
+        {kTammuz, "Tamuz"},    {kAv, "Ab"}};
+    std::vector<MonthName> out;
+    for (const auto& [month, name] : names) out.push_back({month, false, name});
+    return out;
 }
 
 CalendarDay HebrewCalendar::FromDayNumber(DayNumber n) const {

@@ -1,6 +1,6 @@
 #pragma once
-// The Hebrew calendar in its fixed, arithmetic form (the rules of Hillel II as set out by
-// Maimonides, Mishneh Torah, Sanctification of the New Moon, ch. 6-8).
+// The Hebrew calendar in its fixed, arithmetic form, as Maimonides sets it out (Mishneh Torah,
+// Laws of the Sanctification of the New Moon, ch. 6-8).
 //
 // Rules: a year of 12 months, or 13 in years 3, 6, 8, 11, 14, 17 and 19 of the 19-year cycle.
 // A year begins on 1 Tishrei, the day of the mean conjunction (molad) of Tishrei, unless one of

@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """Prints hebrew_proleptic_fixture.inc: Hebrew dates before AM 1 (years 0, -1, ...), which
-@hebcal/core refuses. They come from convertdate.hebrew, whose arithmetic uses floor division and
-so runs on before the epoch with a year 0. Only days from day number 1000 on (AM -950, two
-years after one that begins before day 0): convertdate's to_jd rounds a negative Julian Date towards zero
-(int()), so a new year before day number 0 comes out a day late, and with it the lengths of
-the years around it. Each row: {day number, year, month, day}, the month numbered from
-Nisan = 1.
+@hebcal/core refuses. They come from convertdate.hebrew, whose arithmetic uses floor division
+and so runs on before the epoch with a year 0. Only days from day number 1000 on (AM -950, two
+years after one that begins before day 0): convertdate's to_jd rounds a negative Julian Date
+towards zero (int()), so a new year before day number 0 comes out a day late, and with it the
+lengths of the years around it. Each row: {day number, year, month, day}, the month numbered
+from Nisan = 1.
 
 Recipe: /usr/bin/python3 tests/calendar/hebrew_proleptic_fixture.py > tests/calendar/hebrew_proleptic_fixture.inc
 (python3-convertdate 2.4.0, Debian 12)."""
