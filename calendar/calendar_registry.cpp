@@ -3,6 +3,9 @@
 #include <array>
 
 #include "calendar/gregorian_calendar.h"
+#include "calendar/indian_calendar.h"
+#include "calendar/iso_week_calendar.h"
+#include "calendar/mayan_calendar.h"
 
 namespace chronel {
 namespace {
@@ -17,6 +20,9 @@ const CalendarSystem* One() {
 const std::array kCalendars = {
     One<GregorianCalendar>(),
     One<JulianCalendar>(),
+    One<IndianCalendar>(),
+    One<IsoWeekCalendar>(),
+    One<MayanCalendar>(),
 };
 
 }  // namespace
