@@ -38,7 +38,7 @@ const std::string& WeekName(int week) {
 
 // Digits only, at most `maxDigits` of them, the whole text.
 std::optional<std::int64_t> ReadDigits(std::string_view text, std::size_t maxDigits) {
-    if (text.empty() || text.size() > maxDigits) return std::nullopt;
+    if (text.empty() || text.size() > maxDigits || text.front() < '0' || text.front() > '9') return std::nullopt;
     std::int64_t v = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
