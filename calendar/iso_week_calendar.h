@@ -1,6 +1,7 @@
 #pragma once
 // The ISO 8601 week date: a day named by its week-numbering year, its week and its weekday
-// (ISO 8601-1:2019, 5.2.4; the same rule since ISO 2015:1976).
+// (ISO 8601:2004, 4.1.4, and its definition of the calendar week; the rule is older, ISO
+// 2015:1976, and unchanged in ISO 8601-1:2019).
 //
 // Rules: weeks run Monday (1) to Sunday (7). Week 1 of a year is the week that holds the year's
 // first Thursday, that is the week of 4 January; the year's weeks run up to the week before the
