@@ -7,6 +7,9 @@
 #include "calendar/gregorian_calendar.h"
 #include "calendar/hebrew_calendar.h"
 #include "calendar/islamic_calendar.h"
+#include "calendar/indian_calendar.h"
+#include "calendar/iso_week_calendar.h"
+#include "calendar/mayan_calendar.h"
 
 namespace chronel {
 namespace {
@@ -25,6 +28,9 @@ const std::array kCalendars = {
     One<IslamicCalendar>(),
     One<CopticCalendar>(),
     One<EthiopicCalendar>(),
+    One<IndianCalendar>(),
+    One<IsoWeekCalendar>(),
+    One<MayanCalendar>(),
 };
 
 }  // namespace

@@ -184,6 +184,17 @@ const Published kPublished[] = {
     {"ethiopic", 1660038, {-175, 4, 12}, "12 Tahsas -175", "Calendrical Calculations, App. C, R.D. -61387"},
     {"ethiopic", 2431772, {1938, 3, 3}, "3 Hidar 1938", "Calendrical Calculations, App. C, R.D. 710347"},
     {"ethiopic", 2486077, {2086, 11, 11}, "11 Hamle 2086", "Calendrical Calculations, App. C, R.D. 764652"},
+    // The national calendar took effect on 1 Chaitra 1879 Saka = 22 March 1957 (Report of the
+    // Calendar Reform Committee, Government of India, 1955).
+    {"indian", 2435920, {1879, 1, 1}, "1 Chaitra 1879", "Calendar Reform Committee (1955)"},
+    // The standard's own example of a week date: 1985-W15-5 is 12 April 1985 (ISO 8601:2004,
+    // 4.1.4.2, beside the calendar date 1985-04-12 of 4.1.2.2).
+    {"isoWeek", 2446168, {1985, 15, 5}, "1985-W15-5", "ISO 8601:2004, 4.1.4.2"},
+    // The end of the 13th baktun, 21 December 2012, and Pakal's death at Palenque,
+    // 9.12.11.5.18 6 Etz'nab' 11 Yax = 29 August 683 (Gregorian proleptic; 26 August Julian),
+    // both with the correlation 584283 (Calendrical Calculations, the Mayan calendars).
+    {"mayan", 2456283, {13 * 400, 0, 0}, "13.0.0.0.0 4 Ajaw 3 K'ank'in", "Calendrical Calculations, correlation 584283"},
+    {"mayan", 1970761, {9 * 400 + 12 * 20 + 11, 5, 18}, "9.12.11.5.18 6 Etz'nab' 11 Yax", "Palenque, Temple of the Inscriptions"},
 };
 
 TEST(CalendarRegistry, EachCalendarMeetsAPublishedDate) {
