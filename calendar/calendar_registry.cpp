@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "calendar/bahai_calendar.h"
+#include "calendar/french_republican_calendar.h"
 #include "calendar/gregorian_calendar.h"
+#include "calendar/persian_calendar.h"
 
 namespace chronel {
 namespace {
@@ -17,6 +20,9 @@ const CalendarSystem* One() {
 const std::array kCalendars = {
     One<GregorianCalendar>(),
     One<JulianCalendar>(),
+    One<PersianCalendar>(),
+    One<FrenchRepublicanCalendar>(),
+    One<BahaiCalendar>(),
 };
 
 }  // namespace

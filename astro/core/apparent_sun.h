@@ -11,6 +11,7 @@
 namespace chronel {
 
 struct ApparentSunPlace {
+    double longitude = 0.0;            // apparent ecliptic longitude, degrees, [0, 360)
     double rightAscension = 0.0;       // degrees, [0, 360)
     double declination = 0.0;          // degrees
     double distance = 0.0;             // astronomical units
