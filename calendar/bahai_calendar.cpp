@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
+#include <cstdint>
 
 #include "astro/core/equinox.h"
 #include "astro/core/sunset_instant.h"
@@ -35,11 +35,28 @@ const std::array<const char*, 20> kAsciiMonths = {"Ayyam-i-Ha", "Baha",   "Jalal
 // Saturday first.
 const std::array<const char*, 7> kWeekdays = {"Jalál", "Jamál", "Kamál", "Fiḍál", "ʻIdál", "Istijlál", "Istiqlál"};
 
+// The Universal House of Justice's table of the dates of Naw-Rúz for 172-221 BE (2015-2064):
+// the day in March. Our computation agrees in every year but 183 BE (2026), when the equinox
+// (14:45:49.5 UT) and Tehran's sunset (14:45:49.7 UT by our Sun at 51°25' E) are 0.2 s apart,
+// far closer than any ephemeris can decide; the table says 21 March, so the table is kept.
+constexpr std::int64_t kFirstTabulatedYear = 172;
+constexpr std::uint8_t kTabulatedMarchDay[50] = {21, 20, 20, 21, 21, 20, 20, 21, 21, 20, 20, 21, 21, 20, 20, 20, 21,
+                                                 20, 20, 20, 21, 20, 20, 20, 21, 20, 20, 20, 21, 20, 20, 20, 21, 20,
+                                                 20, 20, 21, 20, 20, 20, 21, 20, 20, 20, 20, 20, 20, 20, 20, 20};
+
 DayNumber TwentyFirstOfMarch(std::int64_t gregorianYear) {
     return static_cast<DayNumber>(GregorianToJD(21, 3, static_cast<int>(gregorianYear)) + 0.5);
 }
 
-DayNumber AstronomicalNawRuz(std::int64_t year) {
+DayNumber NawRuzOfYear(std::int64_t year) {
+    const std::int64_t row = year - kFirstTabulatedYear;
+    if (row >= 0 && row < 50) return TwentyFirstOfMarch(year + kGregorianOffset) - 21 + kTabulatedMarchDay[row];
+    return BahaiCalendar::NawRuzByEquinox(year);
+}
+
+}  // namespace
+
+DayNumber BahaiCalendar::NawRuzByEquinox(std::int64_t year) {
     const double equinox = MarchEquinox(static_cast<int>(year + kGregorianOffset)).jdUt;
     // The civil day at Tehran's clock that holds the equinox; if the equinox comes after that
     // day's sunset, it falls in the Bahá'í day that the sunset begins, the next civil day's.
@@ -48,8 +65,10 @@ DayNumber AstronomicalNawRuz(std::int64_t year) {
     return sunset && equinox >= *sunset ? day + 1 : day;
 }
 
+namespace {
+
 const YearStarts& Starts() {
-    static const YearStarts starts(kFirstAstronomicalYear, kLastYear + 1, &AstronomicalNawRuz);
+    static const YearStarts starts(kFirstAstronomicalYear, kLastYear + 1, &NawRuzOfYear);
     return starts;
 }
 

@@ -24,6 +24,10 @@
 // s, t centuries from 1820: 111 s in 3000), and the day is decided by the equinox's distance
 // from a sunset.
 //
+// For 172-221 BE the days are those of the Universal House of Justice's published table; the
+// rule computed here agrees with it in every year but 183 BE (2026), where equinox and sunset
+// are 0.2 s apart (see bahai_calendar.cpp).
+//
 // Sources: Universal House of Justice, letter of 10 July 2014 to the Bahá'ís of the World, and
 // its table of the dates of Naw-Rúz for 172-221 BE (2015-2064).
 
@@ -48,9 +52,11 @@ public:
     std::string Format(const CalendarDay& date) const override;
     bool DayBeginsAtSunset() const override { return true; }
 
-    // The civil day of Naw-Rúz, 1 Bahá of `year`: 21 March before 172 BE, else by the equinox
-    // (years up to 1157 BE).
+    // The civil day of Naw-Rúz, 1 Bahá of `year`: 21 March before 172 BE, the Universal House
+    // of Justice's table for 172-221 BE, the equinox rule after (years up to 1157 BE).
     static DayNumber NawRuz(std::int64_t year);
+    // The equinox rule alone for `year` (Gregorian year `year` + 1843), uncached.
+    static DayNumber NawRuzByEquinox(std::int64_t year);
 
 protected:
     DayNumber ToDayNumberUnchecked(const CalendarDay& date) const override;

@@ -4,15 +4,17 @@
 // Rule (decree of the National Convention of 4 Frimaire an II / 24 November 1793, art. III):
 // "each year begins at midnight with the day in which the true autumn equinox falls for the
 // Paris Observatory". The day is taken in the local apparent (true solar) time of the
-// Observatory's meridian, 2°20'14" E: apparent time was Paris's civil time until 1816 and the
-// decree reckons the "true" equinox. (Local mean time would differ only when the equinox falls
-// within the equation of time, about 7 to 10 minutes in late September, before a mean
-// midnight; the test names such a year.) Twelve months of 30 days, Vendémiaire to Fructidor,
-// each of three décades (Primidi .. Décadi), then the complementary days (jours
-// complémentaires), 5, or 6 in a leap (sextile) year, when the next year begins a day later.
-// So years III, VII and XI are leap, as the Republic kept them (1795, 1799, 1803); the
-// calendar was given up after 10 Nivôse XIV (31 December 1805), and the same rule is applied
-// before year I and after year XIV (proleptic both ways).
+// Observatory's meridian, 2°20'14" E: apparent time was Paris's civil time until 1816, and the
+// decree's own figure for the first equinox (art. I), 9 h 18 min 30 s in the morning of
+// 22 September 1792, is apparent time (ours: 9:17:30 apparent, 9:09:53 mean). Local mean time
+// would name another day only when the equinox falls less than the equation of time (about
+// +7 to +8 minutes in late September) after apparent midnight: 8 of the range's 2400 years.
+//
+// Twelve months of 30 days, Vendémiaire to Fructidor, each of three décades (Primidi ..
+// Décadi), then the complementary days (jours complémentaires, month 13), 5, or 6 in a leap
+// (sextile) year, when the next year begins a day later. So years III, VII and XI are leap,
+// as the Republic kept them; the calendar was given up after 10 Nivôse XIV (31 December
+// 1805), and the same rule is applied before year I and after year XIV (proleptic both ways).
 //
 // Units: the equinox instant is the apparent Sun's (astro/core/equinox.h, in UT through ΔT).
 // Year numbering: years of the Republic from 1 Vendémiaire I = 22 September 1792 (Gregorian),
@@ -23,8 +25,8 @@
 // beyond about 2 minutes outside these years (Morrison & Stephenson, 2004: 0.8 t² s, t
 // centuries from 1820: 119 s in 600, 111 s in 3000).
 //
-// Sources: the decree of 4 Frimaire II (Bulletin des lois); Reingold & Dershowitz, Calendrical
-// Calculations (3rd ed., 2008), ch. 17.
+// Sources: the decree of the National Convention of 4 Frimaire II; Reingold & Dershowitz,
+// Calendrical Calculations (3rd ed., 2008), the French Revolutionary calendar.
 
 #include "calendar/calendar_system.h"
 

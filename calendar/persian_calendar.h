@@ -1,9 +1,10 @@
 #pragma once
 // The Persian (Solar Hijri) calendar of Iran, astronomical form.
 //
-// Rule (Iran's calendar law of 1304 AP / 1925, as restated in 1379 AP / 2000): the year begins
-// on the day of the March equinox if the equinox falls before true (apparent) noon on the
-// meridian of 52.5° E, which is Iran Standard Time's meridian (UT+3:30), else on the next day.
+// Rule (the astronomical rule of Iran's official calendar, in force since the calendar law of
+// 11 Farvardin 1304 AP / 31 March 1925): the year begins on the day of the March equinox if
+// the equinox falls before true (apparent) noon on the meridian of 52.5° E, which is Iran
+// Standard Time's meridian (UT+3:30), else on the next day.
 // Months: Farvardin to Shahrivar 31 days, Mehr to Bahman 30 days, Esfand 29, or 30 when the
 // next year begins a day later (365 or 366 days in all).
 //
@@ -12,10 +13,11 @@
 // 12:00 (astro/core/apparent_solar_time.h).
 //
 // Year numbering: years of the Hijra, AP; 1 Farvardin 1 AP = JDN 1948321, which is 19 March
-// 622 in the Julian calendar (22 March 622, proleptic Gregorian; Reingold & Dershowitz,
-// Calendrical Calculations, "persian-epoch"). The rule itself puts the start of AD 622's year
-// on that same day: the equinox fell on 19 March 622 (Julian) at about 11:49 UT, after the
-// 08:48 UT true noon of 52.5° E, so the year began on the next day... see the test.
+// 622 in the Julian calendar, 22 March 622 in the proleptic Gregorian (Reingold & Dershowitz,
+// Calendrical Calculations, "persian-epoch"). The rule itself gives that day: the equinox of
+// AD 622 fell on 18 March (Julian) at 08:59 UT, 21 minutes after true noon at 52.5° E
+// (08:38 UT, with ΔT taken as 4529 s), so the year began the next day. Year N begins in
+// Gregorian year N + 621; no years before 1 AP are given.
 //
 // Range: years 1 to 2378 AP, AD 622 to 3000 (the years begun by the March equinoxes of 622 to
 // 2999). The rule decides between two days by the equinox's distance from noon, so the instant
@@ -24,8 +26,9 @@
 // 3000, already an optimistic figure for the future) and grows with the square of the time
 // beyond. The Hijra is also the calendar's own beginning.
 //
-// Sources: Reingold & Dershowitz, Calendrical Calculations (3rd ed., 2008), ch. 14; the
-// official Iranian new years (1403: Wednesday 20 March 2024; 1404: Friday 21 March 2025).
+// Sources: Reingold & Dershowitz, Calendrical Calculations (3rd ed., 2008), the Persian
+// calendar; the official Iranian new years (1403: Wednesday 20 March 2024; 1404: Friday
+// 21 March 2025; 1405: Saturday 21 March 2026).
 
 #include "calendar/calendar_system.h"
 

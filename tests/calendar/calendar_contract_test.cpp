@@ -159,6 +159,19 @@ const Published kPublished[] = {
     {"julian", 2299160, {1582, 10, 4}, "4 October 1582", "Inter gravissimas (1582)"},
     // The Julian Day epoch: 1 January 4713 BC, Julian (Explanatory Supplement, 1992, 12.7).
     {"julian", 0, {-4713, 1, 1}, "1 January -4713", "Explanatory Supplement (1992)"},
+    // Iran's official new years: 1403 began on Wednesday 20 March 2024, 1405 on Saturday
+    // 21 March 2026 (the official calendar of the Islamic Republic of Iran).
+    {"persian", 2460390, {1403, 1, 1}, "1 Farvardin 1403", "official calendar of Iran, 1403"},
+    {"persian", 2461121, {1405, 1, 1}, "1 Farvardin 1405", "official calendar of Iran, 1405"},
+    // The fall of Robespierre, 27 July 1794; Bonaparte's coup, 9 November 1799; the last day of
+    // the calendar, 31 December 1805 (senatus-consulte of 22 Fructidor XIII).
+    {"frenchRepublican", 2376513, {2, 11, 9}, "9 Thermidor an II", "9 Thermidor II = 27 July 1794"},
+    {"frenchRepublican", 2378444, {8, 2, 18}, "18 Brumaire an VIII", "18 Brumaire VIII = 9 November 1799"},
+    {"frenchRepublican", 2380687, {14, 4, 10}, "10 Nivôse an XIV", "senatus-consulte of 22 Fructidor XIII"},
+    // Naw-Rúz 182 BE on 20 March 2025 (Universal House of Justice, table of Naw-Rúz 172-221 BE)
+    // and the era's first day, 21 March 1844.
+    {"bahai", 2460755, {182, 1, 1}, "1 Bahá 182 BE", "Universal House of Justice, Naw-Rúz table"},
+    {"bahai", 2394647, {1, 1, 1}, "1 Bahá 1 BE", "the Bahá'í Era from 21 March 1844"},
 };
 
 TEST(CalendarRegistry, EachCalendarMeetsAPublishedDate) {
