@@ -22,7 +22,8 @@
 // 172 BE) to the end of 1156 BE (the year begun by the equinox of AD 2999): beyond AD 3000
 // the standard error of ΔT grows beyond about 2 minutes (Morrison & Stephenson, 2004: 0.8 t²
 // s, t centuries from 1820: 111 s in 3000), and the day is decided by the equinox's distance
-// from a sunset.
+// from a sunset. Inside the range the closest calls after the table are 575 BE (AD 2418,
+// equinox and sunset 8 s apart) and 773 BE (2616, 34 s).
 //
 // For 172-221 BE the days are those of the Universal House of Justice's published table; the
 // rule computed here agrees with it in every year but 183 BE (2026), where equinox and sunset

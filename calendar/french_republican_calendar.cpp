@@ -73,6 +73,7 @@ std::vector<CalendarSystem::MonthName> FrenchRepublicanCalendar::MonthNames() co
 }
 
 std::string FrenchRepublicanCalendar::DayName(DayNumber n) const {
+    if (!Range().Contains(n)) return {};
     const CalendarDay d = FromDayNumber(n);
     if (d.month == 13) return kComplementaryDays[static_cast<std::size_t>(d.day - 1)];
     return kDecadeDays[static_cast<std::size_t>((d.day - 1) % 10)];

@@ -23,7 +23,8 @@
 // Range: years -1191 to 1208, those begun by the September equinoxes of AD 600 to 2999; the
 // rule's choice of day needs the equinox to minutes in UT, and the standard error of ΔT grows
 // beyond about 2 minutes outside these years (Morrison & Stephenson, 2004: 0.8 t² s, t
-// centuries from 1820: 119 s in 600, 111 s in 3000).
+// centuries from 1820: 119 s in 600, 111 s in 3000). Inside the range the closest call is an
+// 1037 (AD 2828): the equinox 6 s after apparent midnight, which no ephemeris can decide.
 //
 // Sources: the decree of the National Convention of 4 Frimaire II; Reingold & Dershowitz,
 // Calendrical Calculations (3rd ed., 2008), the French Revolutionary calendar.

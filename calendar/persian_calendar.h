@@ -24,7 +24,10 @@
 // must be known in UT to minutes: the standard error of ΔT is about 2 minutes at either end
 // (Morrison & Stephenson, 2004: 0.8 t² s with t centuries from 1820: 115 s in 622, 111 s in
 // 3000, already an optimistic figure for the future) and grows with the square of the time
-// beyond. The Hijra is also the calendar's own beginning.
+// beyond. The Hijra is also the calendar's own beginning. Inside the range four years are
+// decided by less than a minute (equinox to noon: 752 AP, AD 1373, 28 s; 1602 AP, 2223, 17 s;
+// 2027 AP, 2648, 51 s; 2093 AP, 2714, 22 s), where the Sun's place (about 1", 24 s of time)
+// and ΔT could each tip the day.
 //
 // Sources: Reingold & Dershowitz, Calendrical Calculations (3rd ed., 2008), the Persian
 // calendar; the official Iranian new years (1403: Wednesday 20 March 2024; 1404: Friday

@@ -11,11 +11,11 @@
 namespace chronel {
 
 struct ApparentSunPlace {
-    double longitude = 0.0;            // apparent ecliptic longitude, degrees, [0, 360)
     double rightAscension = 0.0;       // degrees, [0, 360)
     double declination = 0.0;          // degrees
     double distance = 0.0;             // astronomical units
     double equationOfEquinoxes = 0.0;  // degrees: apparent less mean sidereal time
+    double longitude = 0.0;            // apparent ecliptic longitude, degrees, [0, 360)
 };
 
 // At the Julian Ephemeris Day jde (dynamical time).

@@ -45,8 +45,9 @@ TEST(Equinox, UsnoEquinoxesInUniversalTime) {
     }
 }
 
-// Far from today the mean instant of seasons.h (Meeus ch. 27) drifts; the search still finds
-// the instant from its guess, and the two stay within the few minutes Meeus allows.
+// The mean instant of seasons.h (Meeus ch. 27) is the search's first guess; across the
+// calendars' years it stays within a minute of the root (up to 36 s: September 622), and the
+// root is where the longitude really reaches its target.
 TEST(Equinox, FoundFromTheMeanInstantAcrossTheCalendarsYears) {
     for (int year : {600, 622, 1000, 1792, 2500, 3000}) {
         for (SeasonKind kind : {SeasonKind::kMarchEquinox, SeasonKind::kSeptemberEquinox}) {
@@ -54,7 +55,7 @@ TEST(Equinox, FoundFromTheMeanInstantAcrossTheCalendarsYears) {
             EXPECT_NEAR(std::remainder(ApparentSunAt(instant.jde).longitude - 90.0 * static_cast<int>(kind), 360.0) * 3600,
                         0.0, 0.01)
                 << year;
-            EXPECT_NEAR((instant.jde - SeasonJDE(year, kind)) * 1440, 0.0, 5.0) << year;
+            EXPECT_NEAR((instant.jde - SeasonJDE(year, kind)) * 1440, 0.0, 1.0) << year;
             EXPECT_GT(instant.jde - instant.jdUt, 0.0) << year;  // ΔT is positive in all these years
         }
     }
