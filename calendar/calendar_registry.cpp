@@ -10,6 +10,10 @@
 #include "calendar/indian_calendar.h"
 #include "calendar/iso_week_calendar.h"
 #include "calendar/mayan_calendar.h"
+#include "calendar/bahai_calendar.h"
+#include "calendar/french_republican_calendar.h"
+#include "calendar/gregorian_calendar.h"
+#include "calendar/persian_calendar.h"
 
 namespace chronel {
 namespace {
@@ -31,6 +35,9 @@ const std::array kCalendars = {
     One<IndianCalendar>(),
     One<IsoWeekCalendar>(),
     One<MayanCalendar>(),
+    One<PersianCalendar>(),
+    One<FrenchRepublicanCalendar>(),
+    One<BahaiCalendar>(),
 };
 
 }  // namespace

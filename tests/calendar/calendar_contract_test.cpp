@@ -195,6 +195,19 @@ const Published kPublished[] = {
     // both with the correlation 584283 (Calendrical Calculations, the Mayan calendars).
     {"mayan", 2456283, {13 * 400, 0, 0}, "13.0.0.0.0 4 Ajaw 3 K'ank'in", "Calendrical Calculations, correlation 584283"},
     {"mayan", 1970761, {9 * 400 + 12 * 20 + 11, 5, 18}, "9.12.11.5.18 6 Etz'nab' 11 Yax", "Palenque, Temple of the Inscriptions"},
+    // Iran's official new years: 1403 began on Wednesday 20 March 2024, 1405 on Saturday
+    // 21 March 2026 (the official calendar of the Islamic Republic of Iran).
+    {"persian", 2460390, {1403, 1, 1}, "1 Farvardin 1403", "official calendar of Iran, 1403"},
+    {"persian", 2461121, {1405, 1, 1}, "1 Farvardin 1405", "official calendar of Iran, 1405"},
+    // The fall of Robespierre, 27 July 1794; Bonaparte's coup, 9 November 1799; the last day of
+    // the calendar, 31 December 1805 (senatus-consulte of 22 Fructidor XIII).
+    {"frenchRepublican", 2376513, {2, 11, 9}, "9 Thermidor an II", "9 Thermidor II = 27 July 1794"},
+    {"frenchRepublican", 2378444, {8, 2, 18}, "18 Brumaire an VIII", "18 Brumaire VIII = 9 November 1799"},
+    {"frenchRepublican", 2380687, {14, 4, 10}, "10 Nivôse an XIV", "senatus-consulte of 22 Fructidor XIII"},
+    // Naw-Rúz 182 BE on 20 March 2025 (Universal House of Justice, table of Naw-Rúz 172-221 BE)
+    // and the era's first day, 21 March 1844.
+    {"bahai", 2460755, {182, 1, 1}, "1 Bahá 182 BE", "Universal House of Justice, Naw-Rúz table"},
+    {"bahai", 2394647, {1, 1, 1}, "1 Bahá 1 BE", "the Bahá'í Era from 21 March 1844"},
 };
 
 TEST(CalendarRegistry, EachCalendarMeetsAPublishedDate) {
