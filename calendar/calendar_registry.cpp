@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "calendar/chinese_calendar.h"
 #include "calendar/gregorian_calendar.h"
+#include "calendar/umm_al_qura_calendar.h"
 
 namespace chronel {
 namespace {
@@ -17,6 +19,8 @@ const CalendarSystem* One() {
 const std::array kCalendars = {
     One<GregorianCalendar>(),
     One<JulianCalendar>(),
+    One<ChineseCalendar>(),
+    One<UmmAlQuraCalendar>(),
 };
 
 }  // namespace

@@ -159,6 +159,15 @@ const Published kPublished[] = {
     {"julian", 2299160, {1582, 10, 4}, "4 October 1582", "Inter gravissimas (1582)"},
     // The Julian Day epoch: 1 January 4713 BC, Julian (Explanatory Supplement, 1992, 12.7).
     {"julian", 0, {-4713, 1, 1}, "1 January -4713", "Explanatory Supplement (1992)"},
+    // Chinese New Year 1984, the first day of cycle 78, and the leap fourth month of 2020 (23 May
+    // 2020): Hong Kong Observatory, Gregorian-Lunar Calendar Conversion Tables.
+    {"chinese", 2445733, {4621, 1, 1}, "Day 1 of month 1, year 1 of cycle 78 (jiazi)", "Hong Kong Observatory tables"},
+    {"chinese", 2458993, {4657, 4, 1, true}, "Day 1 of leap month 4, year 37 of cycle 78 (gengzi)", "Hong Kong Observatory tables"},
+    // 1 Ramadan 1445 = 11 March 2024, 1 Muharram 1446 = 7 July 2024, 1 Shawwal 1444 = 21 April
+    // 2023: the Umm al-Qura calendar as published by the Saudi authorities.
+    {"ummAlQura", 2460381, {1445, 9, 1}, "1 Ramadan 1445", "Umm al-Qura calendar (Saudi Arabia)"},
+    {"ummAlQura", 2460499, {1446, 1, 1}, "1 Muharram 1446", "Umm al-Qura calendar (Saudi Arabia)"},
+    {"ummAlQura", 2460056, {1444, 10, 1}, "1 Shawwal 1444", "Umm al-Qura calendar (Saudi Arabia)"},
 };
 
 TEST(CalendarRegistry, EachCalendarMeetsAPublishedDate) {
