@@ -14,7 +14,7 @@
 // CalendarDay.year = 60 * (cycle - 1) + year of the cycle; 1984 began year 4621, year 1 (jiazi)
 // of cycle 78. Months 1..12, leapMonth for the intercalary month; days 1..30.
 // Range: Chinese New Year 1645 (28 January 1645) to the last day of the year that begins in
-// 2100 (8 February 2101). Before 1645 the calendar followed other rules (mean solar terms);
+// 2100 (28 January 2101). Before 1645 the calendar followed other rules (mean solar terms);
 // from 1645 to 1928 it was reckoned at Beijing's meridian with the astronomy of its time, so a
 // month whose new moon fell within minutes of midnight may differ by a day from the almanacs
 // of those years. Sources: Hong Kong Observatory, Gregorian-Lunar Calendar Conversion Tables
