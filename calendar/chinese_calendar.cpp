@@ -90,6 +90,23 @@ const LunarYearTable& IcuYears() {
     return table;
 }
 
+// Months 1..12 in order, each of 29 or 30 days, with at most one leap month right after the
+// month it repeats.
+bool IsChineseYear(const std::vector<IcuMonth>& months) {
+    int expected = 1;
+    bool leapSeen = false;
+    for (const IcuMonth& m : months) {
+        if (m.days != 29 && m.days != 30) return false;
+        if (m.leapMonth) {
+            if (leapSeen || m.month != expected - 1) return false;
+            leapSeen = true;
+        } else if (m.month != expected++) {
+            return false;
+        }
+    }
+    return expected == 13;
+}
+
 // A year's months: ICU's months of the year and its neighbours, corrected, those of the year
 // kept; each month lasts until the next begins.
 std::vector<IcuMonth> CorrectedYear(std::int64_t year) {
@@ -112,6 +129,7 @@ std::vector<IcuMonth> CorrectedYear(std::int64_t year) {
         m.days = static_cast<int>(run[i + 1].month.firstDay - m.firstDay);
         out.push_back(m);
     }
+    if (!IsChineseYear(out)) return {};  // another ICU than the table was made with: no year
     return out;
 }
 
