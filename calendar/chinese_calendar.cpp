@@ -19,9 +19,9 @@ constexpr double kMeanYearDays = 365.2422;  // the tropical year, the mean of 12
 // begins on firstDay and is the month (year, month, leapMonth). Each row is a new moon within
 // minutes of midnight at 120 degrees E, or a leap month that a solar term near a new moon
 // moves. Made by comparing ICU 72 with two computations of the rules from modern ephemerides
-// that agree on the month (PyEphem 4.1, VSOP87/ELP2000; lunar-javascript 1.7); their results
-// match the Hong Kong Observatory's tables for 1901-2100 (recipe:
-// tests/calendar/chinese_calendar_corrections.py).
+// that agree on the month (PyEphem 4.1, VSOP87/ELP2000; lunar-javascript 1.7), which give the
+// Hong Kong Observatory's published New Years and leap months that the tests check (recipe:
+// tests/calendar/chinese_calendar_corrections.py). Where those two differ, ICU's month stays.
 struct Correction {
     DayNumber icuFirstDay;
     DayNumber firstDay;
