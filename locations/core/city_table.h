@@ -104,7 +104,9 @@ CityLoadResult LoadCityTable(const std::filesystem::path& path, CityTable& table
 
 // For a program that needs one city only (the default one): every line still takes its row,
 // but only line `row` (counted from 0) is read as a city; every other row is an unusable row
-// without a name, and nothing is reported. About a third of the work of a whole table.
+// without a name, and nothing is reported. About a third of the work of a whole table. The
+// same reader as LoadCityText: the file's encoding is decided over the whole file, so the
+// row's name is the one the whole table gives it.
 CityLoadResult LoadOneCityRow(const std::filesystem::path& path, std::size_t row, CityTable& table);
 
 }  // namespace chronel

@@ -264,6 +264,38 @@ TEST(CityTableFile, NamesAreStoredAsUtf8) {
     EXPECT_TRUE(bom.Usable(0));
 }
 
+// The default city alone and the whole table decode a name alike: a Latin-1 file is Latin-1
+// in every row, also in a row whose bytes alone would read as UTF-8 (Latin-1 "\xC3\xA9" is
+// "A tilde, copyright", not "e acute"), so the default city's name does not change once the
+// Locations window reads the rest.
+TEST(CityTableFile, OneRowAndTheWholeTableDecodeNamesAlike) {
+    TempFolder folder;
+    const std::string text = "M\xFCnchen\t48 8 N 11 34 E 1\nD\xC3\xA9j\xC3\xA0\t1 2 N 3 4 E 1\n";
+    WriteFile(folder / "latin1.txt", text);
+    WriteFile(folder / "utf8.txt", "M\xC3\xBCnchen\t48 8 N 11 34 E 1\nD\xC3\xA9j\xC3\xA0\t1 2 N 3 4 E 1\n");
+    const struct {
+        const char* file;
+        const char* name;
+    } cases[] = {
+        {"latin1.txt", "D\xC3\x83\xC2\xA9j\xC3\x83\xC2\xA0"},
+        {"utf8.txt", "D\xC3\xA9j\xC3\xA0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        CityTable whole;
+        LoadCityTable(folder / c.file, whole, nullptr);
+        CityTable one;
+        const CityLoadResult r = LoadOneCityRow(folder / c.file, 1, one);
+        ASSERT_EQ(whole.size(), 2u);
+        ASSERT_EQ(one.size(), 2u);
+        EXPECT_EQ(r.linesUnusable, 1u);
+        EXPECT_TRUE(one.Usable(1));
+        EXPECT_FALSE(one.Usable(0));
+        EXPECT_EQ(whole.cityNames[1], c.name);
+        EXPECT_EQ(one.Row(1), whole.Row(1));
+    }
+}
+
 TEST(CityTableFile, ALineLongerThanTheLimitIsAnUnusableRow) {
     TempFolder folder;
     WriteFile(folder / "cities.txt", "Rome\t41 54 N 12 29 E 1 " + std::string(kMaxDataLineLength, 'x') +
