@@ -116,7 +116,9 @@ std::string RangeProblem(const CityRow& row) {
         std::fabs(DmsToDegrees(row.lonDeg, row.lonMin, 0)) > 180.0)
         return "longitude " + std::to_string(row.lonDeg) + " " + std::to_string(row.lonMin) +
                "' beyond 180 degrees";
-    if (std::fabs(row.timeZone) > 14.0) return "time zone " + Number(row.timeZone) + " h beyond 14 hours";
+    if (!(row.timeZone >= kMinZoneHours && row.timeZone <= kMaxZoneHours))
+        return "time zone " + Number(row.timeZone) + " h outside " + Number(kMinZoneHours) + ".." +
+               Number(kMaxZoneHours) + " hours";
     return {};
 }
 

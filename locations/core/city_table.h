@@ -13,8 +13,8 @@
 // Every line of the file takes one row, so that a row number stored in DefaultLoc.txt keeps
 // naming the same city whatever happens to other lines. A line that does not read as a city,
 // or whose values lie outside the Earth (|latitude| > 90 degrees, |longitude| > 180 degrees,
-// minutes outside 0..59, |time zone| > 14 hours), keeps its row but is unusable: it is left out
-// of the Locations list and cannot be the default city.
+// minutes outside 0..59, a time zone outside kMinZoneHours..kMaxZoneHours), keeps its row but
+// is unusable: it is left out of the Locations list and cannot be the default city.
 
 #include <cstddef>
 #include <filesystem>
@@ -25,6 +25,13 @@
 #include <vector>
 
 namespace chronel {
+
+// The standard time zones of the Earth, hours east of Greenwich: from -12 (Baker and Howland
+// Islands, the tz database's Etc/GMT+12) to +14 (Kiribati's Line Islands, Pacific/Kiritimati);
+// Samoa and Tonga keep +13. A city row holds a zone in this range, and the Locations window
+// takes a typed zone into it.
+inline constexpr double kMinZoneHours = -12.0;
+inline constexpr double kMaxZoneHours = 14.0;
 
 struct CityRow {
     std::string name;  // UTF-8

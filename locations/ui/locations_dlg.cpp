@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/core/edit_number.h"
+#include "locations/core/city_table.h"
 #include "locations/core/save_default_city.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/up_down.h"
@@ -141,7 +142,7 @@ ObserverPlace CLocationsDlg::ReadPlace() {
     ObserverPlace place;
     place.latitude = south ? -latitude : latitude;
     place.longitude = west ? -longitude : longitude;
-    place.timeZone = ReadEditDouble(GetText(kTimeZone), -12.0, 12.0, true);
+    place.timeZone = ReadEditDouble(GetText(kTimeZone), kMinZoneHours, kMaxZoneHours, true);
     SetText(kTimeZone, TimeZoneText(place.timeZone));
     return place;
 }

@@ -34,7 +34,8 @@ public:
     void OnSelchangeCityList();
 
     // Applies the fields: degrees clamped to 0..90 (latitude) or 0..180 (longitude), minutes
-    // and seconds to 0..60, the time zone to -12..12 hours and written back "%5.2f"; the
+    // and seconds to 0..60, the time zone to the city table's kMinZoneHours..kMaxZoneHours
+    // (-12..+14 hours) and written back "%5.2f"; the
     // hemisphere lists' second items (S, W) negate, no selection counts as N or E. The typed
     // degrees, minutes and seconds stay in their fields; the place is chosen without a name.
     void OnGo();

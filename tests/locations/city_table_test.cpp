@@ -177,7 +177,8 @@ TEST(CityLine, RefusesValuesOutsideTheEarth) {
         bool usable;
     } const cases[] = {
         {"x\t90 0 N 180 0 E 14", true},
-        {"x\t-90 0 S -180 0 W -14", true},
+        {"x\t-90 0 S -180 0 W -12", true},
+        {"x\t0 0 N 0 0 E -12.5", false},  // no standard zone lies west of -12 hours
         {"x\t89 59 N 179 59 E 13.75", true},
         {"x\t91 0 N 0 0 E 0", false},
         {"x\t90 1 N 0 0 E 0", false},

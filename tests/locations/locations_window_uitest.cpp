@@ -205,6 +205,19 @@ private slots:
         QCOMPARE(m_main->Place().position.timeZone, 2.0);
     }
 
+    // A city of zone +13 (Apia, Samoa) keeps it: in the field, in the place chosen, and when
+    // "GO" applies the field again.
+    void aCityOfZone13KeepsIt() {
+        CLocationsDlg* dlg = Open();
+        PickListItem(*dlg, 0);  // apia
+        QCOMPARE(dlg->SelectedCity(), 5);
+        QCOMPARE(dlg->GetText(1062), std::string("13.00"));
+        QCOMPARE(m_main->Place().position.timeZone, 13.0);
+        QTest::mouseClick(dlg->Control(1091), Qt::LeftButton);
+        QCOMPARE(m_main->Place().position.timeZone, 13.0);
+        QCOMPARE(MainRiseSet(*m_main), ExpectedRiseSet(kYear, -(13 + 50 / 60.0), -(171 + 45 / 60.0), 13.0));
+    }
+
     void goAppliesTypedPlace_data() {
         QTest::addColumn<QStringList>("latitude");   // degrees, minutes, seconds as typed
         QTest::addColumn<int>("north");              // item of 1077: 0 N, 1 S, -1 none
@@ -218,7 +231,10 @@ private slots:
         QTest::addColumn<QString>("zoneShown");
 
         const QStringList ten{"10", "0", "0"}, twenty{"20", "0", "0"};
-        QTest::newRow("zone 13 is 12") << ten << 0 << twenty << 0 << "13" << "10" << 10.0 << 20.0 << 12.0 << "12.00";
+        // The city table's range, -12 to +14 hours (Samoa and Tonga +13, Kiribati +14).
+        QTest::newRow("zone 13") << ten << 0 << twenty << 0 << "13" << "10" << 10.0 << 20.0 << 13.0 << "13.00";
+        QTest::newRow("zone 14") << ten << 0 << twenty << 0 << "14" << "10" << 10.0 << 20.0 << 14.0 << "14.00";
+        QTest::newRow("zone 15 is 14") << ten << 0 << twenty << 0 << "15" << "10" << 10.0 << 20.0 << 14.0 << "14.00";
         QTest::newRow("zone -5") << ten << 0 << twenty << 0 << "-5" << "10" << 10.0 << 20.0 << -5.0 << "-5.00";
         QTest::newRow("zone 5.5") << ten << 0 << twenty << 0 << "5.5" << "10" << 10.0 << 20.0 << 5.5 << " 5.50";
         QTest::newRow("zone -13.5 is -12") << ten << 0 << twenty << 0 << "-13.5" << "10" << 10.0 << 20.0 << -12.0 << "-12.00";
@@ -284,11 +300,11 @@ private slots:
     void enterInANumberFieldRunsGo() {
         QFETCH(int, field);
         CLocationsDlg* dlg = Open();
-        Type(*dlg, 1062, "13");
+        Type(*dlg, 1062, "15");
         Focus(dlg->Control(field));
         QTest::keyClick(dlg->Control(field), Qt::Key_Return);
-        QCOMPARE(m_main->Place().position.timeZone, 12.0);
-        QCOMPARE(dlg->GetText(1062), std::string("12.00"));
+        QCOMPARE(m_main->Place().position.timeZone, 14.0);
+        QCOMPARE(dlg->GetText(1062), std::string("14.00"));
         QVERIFY(dlg->isVisible());
     }
 
