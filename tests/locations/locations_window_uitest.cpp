@@ -139,7 +139,8 @@ private slots:
         QStringList items;
         for (int i = 0; i < dlg->ItemCount(1067); ++i) items << QString::fromStdString(dlg->ItemText(1067, i));
         QCOMPARE(items, (QStringList{"apia", "Kolkata", "Quito", "Rome", "Twin", "Twin"}));
-        QCOMPARE(dlg->SelectedItem(1067), -1);
+        QCOMPARE(dlg->SelectedItem(1067), 2);  // the current city, Quito, picked by nothing
+        QCOMPARE(dlg->FocusedControlId(), 1080);  // the filter field, ready for typing
 
         const struct {
             int id;
@@ -216,6 +217,52 @@ private slots:
         QTest::mouseClick(dlg->Control(1091), Qt::LeftButton);
         QCOMPARE(m_main->Place().position.timeZone, 13.0);
         QCOMPARE(MainRiseSet(*m_main), ExpectedRiseSet(kYear, -(13 + 50 / 60.0), -(171 + 45 / 60.0), 13.0));
+    }
+
+    // The filter hides the names that do not hold the typed text, ignoring case; a visible
+    // name is picked as before, and an empty filter shows every name again.
+    void theFilterNarrowsTheListAsOneTypes() {
+        CLocationsDlg* dlg = Open();
+        auto* list = dlg->ControlAs<QListWidget>(1067);
+        const auto shown = [list] {
+            QStringList names;
+            for (int i = 0; i < list->count(); ++i)
+                if (!list->item(i)->isHidden()) names << list->item(i)->text();
+            return names;
+        };
+        auto* filter = dlg->ControlAs<QLineEdit>(1080);
+        Focus(filter);
+        QTest::keyClick(filter, Qt::Key_T);
+        QCOMPARE(shown(), (QStringList{"Kolkata", "Quito", "Twin", "Twin"}));
+        QTest::keyClicks(filter, "W");
+        QCOMPARE(shown(), (QStringList{"Twin", "Twin"}));
+        QTest::keyClicks(filter, "x");
+        QCOMPARE(shown(), QStringList());
+        Type(*dlg, 1080, "  OM ");
+        QCOMPARE(shown(), (QStringList{"Rome"}));
+        QCOMPARE(m_main->GetText(1092), std::string("Quito"));  // filtering picks nothing
+        PickListItem(*dlg, 3);                                   // Rome
+        QCOMPARE(dlg->SelectedCity(), 0);
+        QCOMPARE(m_main->GetText(1092), std::string("Rome"));
+        Type(*dlg, 1080, "");
+        QCOMPARE(shown().size(), 6);
+        QCOMPARE(dlg->SelectedItem(1067), 3);
+    }
+
+    // With the whole table the window opens at the current city, in view, not at the top of
+    // the list; a city picked before the window closes is the one it shows again.
+    void opensAtTheCurrentCityInAFullTable() {
+        std::string cities;
+        for (int i = 0; i < 400; ++i) cities += "City " + std::to_string(1000 + i) + "\t1 2 N 3 4 E 5\n";
+        WriteFile(DataFolder() / "CitiesDMS.txt", cities);
+        WriteFile(DataFolder() / "DefaultLoc.txt", "350");
+        Start();
+        CLocationsDlg* dlg = Open();
+        auto* list = dlg->ControlAs<QListWidget>(1067);
+        QCOMPARE(dlg->SelectedItem(1067), 350);
+        QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(350)).center()));
+        QVERIFY(!list->viewport()->rect().contains(list->visualItemRect(list->item(0)).center()));
+        QCOMPARE(dlg->GetText(1039), std::string("1"));
     }
 
     void goAppliesTypedPlace_data() {
@@ -310,7 +357,7 @@ private slots:
 
     void enterElsewhereDoesNothing_data() {
         QTest::addColumn<int>("control");
-        for (int id : {1067, 1079, 1077, 1078, 1091}) QTest::newRow(qPrintable(QString::number(id))) << id;
+        for (int id : {1067, 1079, 1077, 1078, 1091, 1080}) QTest::newRow(qPrintable(QString::number(id))) << id;
     }
 
     void enterElsewhereDoesNothing() {
@@ -324,7 +371,7 @@ private slots:
         QTest::keyClick(target, Qt::Key_Enter);
         QCOMPARE(dlg->GetText(1062), std::string("13"));  // "GO" did not run
         QCOMPARE(m_main->Place().position.timeZone, -5.0);
-        QCOMPARE(dlg->SelectedItem(1067), -1);
+        QCOMPARE(dlg->SelectedItem(1067), 2);
         QCOMPARE(dlg->SelectedItem(1077), 1);
         QCOMPARE(StoredDefault(), std::string("2"));
         QVERIFY(dlg->isVisible());
@@ -340,12 +387,16 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << dlg->FocusedControlId();
         }
-        QCOMPARE(order, (QList<int>{1079, 1039, 1042, 1045, 1077, 1040, 1047, 1049, 1078, 1062, 1091, 1067}));
+        QCOMPARE(order, (QList<int>{1079, 1039, 1042, 1045, 1077, 1040, 1047, 1049, 1078, 1062, 1091, 1080}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(dlg->FocusedControlId(), 1067);  // the filter leads into the list
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(dlg->FocusedControlId(), 1080);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(dlg->FocusedControlId(), 1091);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(dlg->FocusedControlId(), 1062);
-        QCOMPARE(dlg->SelectedItem(1067), -1);  // passing through the list picks nothing
+        QCOMPARE(dlg->SelectedItem(1067), 2);  // passing through the list picks nothing
         QVERIFY(dlg->isVisible());
     }
 
