@@ -65,6 +65,8 @@ std::string FormatUtInstant(double jdUt) {
     return DateText(dm.date) + "T" + TwoDigitsClock(dm.minuteOfDay) + "Z";
 }
 
+std::string FormatIsoDate(int year, int month, int day) { return DateText(CalendarDate{day, month, year}); }
+
 std::string FormatClockInstant(double jdClock) {
     const DateMinute dm = RoundedDateMinute(jdClock);
     return DateText(dm.date) + " " + TwoDigitsClock(dm.minuteOfDay);

@@ -70,6 +70,9 @@ std::string EventStateText(EventState state);
 // a minus sign before year 0 (-0001 is 2 BC), more digits when needed.
 std::string FormatUtInstant(double jdUt);
 std::string FormatClockInstant(double jdClock);
+// The date alone in the same form, "YYYY-MM-DD" (ISO 8601 with a sign and at least four
+// year digits); year as given, of whichever calendar and numbering the caller uses.
+std::string FormatIsoDate(int year, int month, int day);
 
 // "HH:MM" of the clock reading jdClock within the day that begins at the clock's midnight
 // jdMidnight, rounded to the nearest minute: 00:00 to 24:00; a reading outside that day (a
