@@ -71,8 +71,8 @@ DayReport ComputeDay(const DayQuery& query, const Catalogues& catalogues) {
         // The almanac's clock is the place's zone with clock time, else its fixed offset.
         const bool zone = r.clock.zoneApplied;
         const UtcOffsetAt clockOffset = zone ? clock->offsetAt : FixedUtcOffset(p.timeZone);
-        const double searchOffset =
-            zone ? DaySearchOffset(d.m_gregYear, d.m_gregMonth, d.m_gregDay, clockOffset) : p.timeZone;
+        // The same 24 hours as the rise and set above (DaySearchOffset with clock time).
+        const double searchOffset = r.clock.searchOffsetHours;
         r.almanac = ComputeAlmanac(d.m_gregYear, d.m_gregMonth, d.m_gregDay, p.latitude, p.longitude, searchOffset,
                                    clockOffset);
         r.almanacTexts = FormatAlmanacTexts(*r.almanac);

@@ -6,6 +6,7 @@
 
 #include "astro/core/almanac_texts.h"
 #include "calendar/day_numbers.h"
+#include "locations/core/place_clock.h"
 #include "platform/core/csv_field.h"
 
 namespace chronel {
@@ -78,11 +79,6 @@ struct YearEvent {
 };
 
 }  // namespace
-
-double DaySearchOffset(int year, int month, int day, const UtcOffsetAt& clockOffset) {
-    const double noon = GregorianToJD(day, month, year) + 0.5;
-    return clockOffset(noon - clockOffset(noon) / 24.0);
-}
 
 std::vector<Almanac> ComputeAlmanacYear(int year, double latitude, double longitude,
                                         const UtcOffsetAt& clockOffset) {

@@ -9,11 +9,8 @@
 
 namespace chronel {
 
-// Hours east of Greenwich of a day's search: the clocks' offset in force at the day's local
-// noon (so a day that changes to or from daylight saving is searched by its longer part).
-double DaySearchOffset(int year, int month, int day, const UtcOffsetAt& clockOffset);
-
-// The almanac of every day of the Gregorian year (astronomical numbering) at the place.
+// The almanac of every day of the Gregorian year (astronomical numbering) at the place, each
+// day searched with DaySearchOffset (locations/core/place_clock.h).
 std::vector<Almanac> ComputeAlmanacYear(int year, double latitude, double longitude,
                                         const UtcOffsetAt& clockOffset);
 

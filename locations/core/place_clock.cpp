@@ -1,6 +1,9 @@
 #include "locations/core/place_clock.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "calendar/day_numbers.h"
 
 #include "locations/core/time_zone_rules.h"
 
@@ -18,6 +21,17 @@ PlaceClock ResolvePlaceClock(const std::string& zoneId, double fixedHours) {
     }
     clock.offsetAt = FixedUtcOffset(fixedHours);
     return clock;
+}
+
+double DaySearchOffset(int year, int month, int day, const UtcOffsetAt& offsetAt) {
+    constexpr double kPerHourDays = 1.0 / 24.0;
+    const double noonJd = GregorianToJD(day, month, year) + 0.5;
+    const double first = offsetAt(noonJd);
+    const double second = offsetAt(noonJd - first * kPerHourDays);
+    if (second == first) return first;
+    const double third = offsetAt(noonJd - second * kPerHourDays);
+    if (third == second) return second;
+    return std::max(second, third);
 }
 
 }  // namespace chronel

@@ -20,4 +20,14 @@ struct PlaceClock {
 // time passes no id. offsetAt is always set.
 PlaceClock ResolvePlaceClock(const std::string& zoneId, double fixedHours);
 
+// Hours east of Greenwich with which the civil day year-month-day (Gregorian, astronomical
+// year numbering) is searched for its events: the offset in force at that day's local noon.
+// Noon at the clock is noon UT less the offset, which itself depends on the instant, so the
+// offset is looked up again until it holds. A noon that the clocks skip (a step forward
+// across it: 0 to +1 h at 12:00 UT) has no such offset and takes the one after the step, the
+// larger; a noon the clocks show twice (a step back across it) takes the first one found from
+// noon UT. A fixed offset is returned as it is. Used by the main window's clock time, the
+// almanac of a day and the almanac of a year, so all three search the same 24 hours.
+double DaySearchOffset(int year, int month, int day, const UtcOffsetAt& offsetAt);
+
 }  // namespace chronel

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "astro/core/clock_rise_set.h"
 #include "calendar/day_numbers.h"
 
 namespace chronel {
@@ -57,12 +58,29 @@ TEST(AlmanacYear, CsvAndTextHaveOneRowPerDay) {
     EXPECT_EQ(text[1].find("08:06"), text[2].find("08:06"));  // aligned columns
 }
 
-TEST(AlmanacYear, DaySearchOffsetIsTheOffsetAtLocalNoon) {
-    // Clocks one hour ahead from 2026-03-29 01:00 UT (European summer time).
-    const double change = GregorianToJD(29, 3, 2026) + 1.0 / 24;
-    const UtcOffsetAt clock = [change](double jdUt) { return jdUt < change ? 1.0 : 2.0; };
-    EXPECT_EQ(DaySearchOffset(2026, 3, 28, clock), 1.0);
-    EXPECT_EQ(DaySearchOffset(2026, 3, 29, clock), 2.0);
+// The year export searches each day as the main window's clock time does
+// (DaySearchOffset): on a day whose clocks step forward across local noon (0 to +1 h at
+// 12:00 UT) both take the later offset, and the two sunrises are one instant.
+TEST(AlmanacYear, EachDayIsSearchedAsTheMainWindowSearchesIt) {
+    const double change = GregorianToJD(15, 3, 2026) + 0.5;
+    const UtcOffsetAt clock = [change](double jdUt) { return jdUt < change ? 0.0 : 1.0; };
+    const std::vector<Almanac> days = ComputeAlmanacYear(2026, 51.5, 0.0, clock);
+    const struct {
+        int day;
+        double offset;
+    } cases[] = {{14, 0.0}, {15, 1.0}, {16, 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        const Almanac& a = days[31 + 28 + c.day - 1];
+        ASSERT_EQ(a.day, c.day);
+        const ClockRiseSet window = ComputeClockRiseSet(2026, 3, c.day, 0.0, 51.5, clock, "");
+        EXPECT_EQ(a.searchUtcOffset, c.offset);
+        EXPECT_EQ(window.searchOffsetHours, c.offset);
+        ASSERT_TRUE(a.sunrise.at && window.instants.sun.rise);
+        const double windowRiseJd = GregorianToJD(c.day, 3, 2026) +
+                                    (*window.instants.sun.rise - c.offset) / 24.0;
+        EXPECT_NEAR(a.sunrise.at->jdUt, windowRiseJd, 1.0 / 86400);
+    }
 }
 
 TEST(AlmanacYear, IcsLinesFoldAt75OctetsWithoutSplittingCharacters) {
