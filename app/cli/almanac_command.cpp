@@ -30,7 +30,8 @@ const char kAlmanacHelp[] =
     "                  the place (none: the default city)\n"
     "  --clock C       standard (the fixed offset, default) or local (the zone's rules)\n"
     "  --format F      text (default), csv, json (an array of days), or ics (an iCalendar file\n"
-    "                  with the year's principal phases, equinoxes and solstices)\n"
+    "                  with the year's principal phases, equinoxes and solstices; years 1\n"
+    "                  to 9999 only)\n"
     "  --help          show this help\n";
 
 // Julian Day of the Unix epoch, for the time of export.
@@ -60,6 +61,10 @@ AlmanacCommand ParseAlmanacCommand(const std::vector<std::string>& args, const C
     }
     if (!year) throw UsageError("--year is needed");
     command.year = *year;
+    if (command.format == AlmanacFormat::ICalendar && !IcsHoldsYear(command.year))
+        throw UsageError("an iCalendar file holds only the years " + std::to_string(kIcsFirstYear) + " to " +
+                         std::to_string(kIcsLastYear) + ", not " + std::to_string(command.year) +
+                         " (csv and json hold every year)");
     command.place = place.Resolve(catalogues);
     return command;
 }
