@@ -13,6 +13,7 @@
 #include "history/core/region_names.h"
 #include "history/core/written_date_batch.h"
 #include "history/core/written_date_text.h"
+#include "platform/core/input_stream.h"
 #include "res/templates/templates.h"
 
 namespace chronel {
@@ -64,15 +65,18 @@ std::string TextLine(const DayOfReading& d) {
 }
 
 int ConvertBatchFile(const std::string& path, const Catalogues& c) {
-    std::ifstream file;
-    if (path != "-") {
-        file.open(path, std::ios::binary);
-        if (!file) {
-            std::cerr << "chronel convert: cannot read " << path << "\n";
-            return 1;
-        }
+    // Read through a descriptor, so that a folder or a failing read (EIO) is a message, not an
+    // exception out of a stream buffer.
+    InputStream input(path);
+    std::string text;
+    char piece[1 << 16];
+    while (const std::size_t got = input.Read(piece, sizeof piece)) text.append(piece, got);
+    if (!input.Problem().empty()) {
+        std::cerr << "chronel convert: cannot read " << (path == "-" ? "standard input" : path) << ": "
+                  << input.Problem() << "\n";
+        return 1;
     }
-    std::istream& in = path == "-" ? std::cin : static_cast<std::istream&>(file);
+    std::istringstream in(text);
     std::ostringstream out;
     ConvertBatch(in, out, c.regions, c.eras, c.styles, g_monthNames);
     std::cout << out.str();
