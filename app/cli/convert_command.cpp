@@ -1,8 +1,9 @@
 #include "app/cli/convert_command.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
-#include <sstream>
 
 #include "app/cli/arguments.h"
 #include "app/cli/subcommand.h"
@@ -67,21 +68,31 @@ std::string TextLine(const DayOfReading& d) {
 int ConvertBatchFile(const std::string& path, const Catalogues& c) {
     // Read through a descriptor, so that a folder or a failing read (EIO) is a message, not an
     // exception out of a stream buffer.
+    // Row by row: each piece of answers is written as soon as it is ready.
     InputStream input(path);
-    std::string text;
-    char piece[1 << 16];
-    while (const std::size_t got = input.Read(piece, sizeof piece)) text.append(piece, got);
+    const std::string name = path == "-" ? "standard input" : path;
     if (!input.Problem().empty()) {
-        std::cerr << "chronel convert: cannot read " << (path == "-" ? "standard input" : path) << ": "
-                  << input.Problem() << "\n";
+        std::cerr << "chronel convert: cannot read " << name << ": " << input.Problem() << "\n";
         return 1;
     }
-    std::istringstream in(text);
-    std::ostringstream out;
-    ConvertBatch(in, out, c.regions, c.eras, c.styles, g_monthNames);
-    std::cout << out.str();
-    std::cout.flush();
-    return std::cout ? 0 : 1;
+    const ReadBytes read = [&input](char* buffer, std::size_t size) { return input.Read(buffer, size); };
+    int writeError = 0;
+    const WriteBytes write = [&writeError, &input](std::string_view piece) {
+        if (!input.Problem().empty()) return false;  // the rows after a failed read are not answered
+        if (std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size() && std::fflush(stdout) == 0) return true;
+        writeError = errno;
+        return false;
+    };
+    const BatchSummary summary = ConvertBatch(read, write, c.regions, c.eras, c.styles, g_monthNames);
+    if (!input.Problem().empty()) {
+        std::cerr << "chronel convert: cannot read " << name << ": " << input.Problem() << "\n";
+        return 1;
+    }
+    if (summary.outputFailed) {
+        std::cerr << "chronel convert: cannot write standard output: " << std::strerror(writeError) << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
