@@ -15,6 +15,7 @@
 #include "history/core/written_date_batch.h"
 #include "history/core/written_date_text.h"
 #include "platform/core/input_stream.h"
+#include "platform/core/standard_output.h"
 #include "res/templates/templates.h"
 
 namespace chronel {
@@ -76,20 +77,14 @@ int ConvertBatchFile(const std::string& path, const Catalogues& c) {
         return 1;
     }
     const ReadBytes read = [&input](char* buffer, std::size_t size) { return input.Read(buffer, size); };
-    int writeError = 0;
-    const WriteBytes write = [&writeError, &input](std::string_view piece) {
+    const WriteBytes write = [&input](std::string_view piece) {
         if (!input.Problem().empty()) return false;  // the rows after a failed read are not answered
-        if (std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size() && std::fflush(stdout) == 0) return true;
-        writeError = errno;
-        return false;
+        WriteStandardOutput(piece, "chronel convert");  // a failure ends the program, with a message
+        return true;
     };
-    const BatchSummary summary = ConvertBatch(read, write, c.regions, c.eras, c.styles, g_monthNames);
+    ConvertBatch(read, write, c.regions, c.eras, c.styles, g_monthNames);
     if (!input.Problem().empty()) {
         std::cerr << "chronel convert: cannot read " << name << ": " << input.Problem() << "\n";
-        return 1;
-    }
-    if (summary.outputFailed) {
-        std::cerr << "chronel convert: cannot write standard output: " << std::strerror(writeError) << "\n";
         return 1;
     }
     return 0;

@@ -1,6 +1,9 @@
 #include "app/core/command_line.h"
 
 #include <cstdio>
+#include <string>
+
+#include "platform/core/standard_output.h"
 
 namespace chronel {
 
@@ -45,11 +48,11 @@ std::optional<int> AnswerWithoutWindows(const CommandLine& cl, const char* progr
         return 2;
     }
     if (cl.help) {
-        std::fputs(usage, stdout);
+        WriteStandardOutput(usage, program);
         return 0;
     }
     if (cl.version) {
-        std::printf("%s %s\n", program, version);
+        WriteStandardOutput(std::string(program) + " " + version + "\n", program);
         return 0;
     }
     return std::nullopt;
