@@ -194,7 +194,7 @@ std::optional<WrittenDateLookup> Finder::CheckDate() const {
     }
     if (w.era && !CatalogueEntry(m_eras, *w.era)) return Problem(WrittenDateProblem::UnknownEra, t::UnknownEra(*w.era));
     if (w.dualYear && std::int64_t{*w.dualYear} != std::int64_t{w.year} + 1) {
-        return Problem(WrittenDateProblem::BadDualYear, t::BadDualYear(w.year, *w.dualYear));
+        return Problem(WrittenDateProblem::BadDualYear, t::BadDualYear(w));
     }
     return std::nullopt;
 }
