@@ -10,6 +10,7 @@
 #include "app/cli/place_options.h"
 #include "astro/core/almanac_texts.h"
 #include "astro/core/almanac_year.h"
+#include "platform/core/quoted_argument.h"
 
 namespace chronel {
 
@@ -56,7 +57,7 @@ AlmanacCommand ParseAlmanacCommand(const std::vector<std::string>& args, const C
                              : f == "ics"  ? AlmanacFormat::ICalendar
                                            : AlmanacFormat::Text;
         } else if (!place.Take(in)) {
-            throw UsageError("unknown argument '" + in.Peek() + "'");
+            throw UsageError("unknown argument " + QuotedArgument(in.Peek()));
         }
     }
     if (!year) throw UsageError("--year is needed");

@@ -10,6 +10,7 @@
 #include "app/cli/easter_command.h"
 #include "app/cli/window_launcher.h"
 #include "app/core/command_line.h"
+#include "platform/core/quoted_argument.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "convert") return chronel::RunConvertCommand({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "easter") return chronel::RunEasterCommand({args.begin() + 1, args.end()});
     if (!args.empty() && !args[0].empty() && args[0][0] != '-') {
-        std::fprintf(stderr, "chronel: unknown subcommand '%s'\nTry 'chronel --help'.\n", args[0].c_str());
+        std::fprintf(stderr, "chronel: unknown subcommand %s\nTry 'chronel --help'.\n",
+                     chronel::QuotedArgument(args[0]).c_str());
         return 2;
     }
     const chronel::CommandLine cl = chronel::ParseCommandLine(args, false);

@@ -17,6 +17,7 @@
 #include "platform/core/input_stream.h"
 #include "platform/core/standard_output.h"
 #include "res/templates/templates.h"
+#include "platform/core/quoted_argument.h"
 
 namespace chronel {
 
@@ -97,9 +98,9 @@ ConvertCommand ParseConvertCommand(const std::vector<std::string>& args) {
     ArgumentReader in(args);
     while (!in.Done()) {
         if (auto v = in.Option("--region")) {
-            command.region = *v;
+            command.region = CheckedName(*v, "--region");
         } else if (auto v = in.Option("--era")) {
-            command.era = *v;
+            command.era = CheckedName(*v, "--era");
         } else if (auto v = in.Option("--batch")) {
             command.batch = *v;
         } else if (auto v = in.Option("--format")) {
@@ -107,7 +108,7 @@ ConvertCommand ParseConvertCommand(const std::vector<std::string>& args) {
         } else if (command.date.empty() && !in.Peek().empty() && in.Peek()[0] != '-') {
             command.date = in.Take();
         } else {
-            throw UsageError("unknown argument '" + in.Peek() + "'");
+            throw UsageError("unknown argument " + QuotedArgument(in.Peek()));
         }
     }
     if (!command.batch.empty()) {
@@ -123,10 +124,10 @@ ConvertCommand ParseConvertCommand(const std::vector<std::string>& args) {
 void WriteConversion(const ConvertCommand& command, const Catalogues& c, Output& out) {
     bool known = false;
     for (std::string_view r : g_regionNames) known = known || r == command.region;
-    if (!known) throw UsageError("unknown region '" + command.region + "'");
+    if (!known) throw UsageError("unknown region " + QuotedArgument(command.region));
     std::string text = command.date;
     if (!command.era.empty()) {
-        if (!FindEraByName(c.eras, command.era)) throw UsageError("unknown era '" + command.era + "'");
+        if (!FindEraByName(c.eras, command.era)) throw UsageError("unknown era " + QuotedArgument(command.era));
         text += " " + command.era;
     }
     const WrittenDateParse parsed = ParseWrittenDate(text, c.eras, g_monthNames);

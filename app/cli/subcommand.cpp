@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/cli/arguments.h"
+#include "platform/core/quoted_argument.h"
 #include "platform/core/standard_output.h"
 
 namespace chronel {
@@ -24,7 +25,7 @@ int RunSubcommand(const char* name, const char* usage, const char* help, const s
         }
         return status;
     } catch (const UsageError& e) {
-        std::cerr << "chronel " << name << ": " << e.what() << '\n' << usage;
+        std::cerr << "chronel " << name << ": " << EscapedControls(e.what()) << '\n' << usage;
         return 2;
     }
 }

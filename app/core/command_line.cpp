@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/core/quoted_argument.h"
 #include "platform/core/standard_output.h"
 
 namespace chronel {
@@ -34,7 +35,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, bool allowDri
         } else if (allowDriverOptions && (a.empty() || a[0] != '-' || a == "-")) {
             cl.files.push_back(a);
         } else {
-            cl.error = "unknown option: " + a;
+            cl.error = "unknown option " + QuotedArgument(a);
             return cl;
         }
     }
