@@ -10,6 +10,7 @@
 #include "app/cli/easter_command.h"
 #include "app/cli/window_launcher.h"
 #include "app/core/command_line.h"
+#include "app/core/display_check.h"
 #include "platform/core/quoted_argument.h"
 
 namespace {
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
     }
     const chronel::CommandLine cl = chronel::ParseCommandLine(args, false);
     if (const auto status = chronel::AnswerWithoutWindows(cl, "chronel", kUsage, CHRONEL_VERSION)) return *status;
+    if (const auto problem = chronel::NoDisplayProblem()) {
+        std::fprintf(stderr, "chronel: %s\n", problem->c_str());
+        return 1;
+    }
     const std::string failure = chronel::ExecWindowProgram(args);
     std::fprintf(stderr, "chronel: %s\n", failure.c_str());
     return 1;
