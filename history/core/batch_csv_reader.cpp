@@ -39,9 +39,9 @@ void CsvRecordReader::SkipPastLineEnd(std::size_t from) {
 }
 
 CsvRecord CsvRecordReader::FaultAt(CsvRecord r, std::string fault) {
-    // The record's first line is in the buffer: every fault is found within kBatchMaxRecordBytes
-    // of m_pos, or at a line feed before that.
-    const std::size_t lf = m_buf.find('\n', m_pos);
+    // The whole first line of the record, as far as the limit, whatever pieces it came in.
+    std::size_t lf = m_buf.find('\n', m_pos);
+    while (lf == std::string::npos && m_buf.size() - m_pos <= kBatchMaxRecordBytes && Fill()) lf = m_buf.find('\n', m_pos);
     const std::size_t end = lf == std::string::npos ? m_buf.size() : lf;
     // Keep what the line holds up to the fault, so the output row can still show it.
     if (r.fields.empty() && end - m_pos <= kBatchMaxRecordBytes) r.fields.emplace_back(m_buf, m_pos, end - m_pos);

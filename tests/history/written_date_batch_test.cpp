@@ -103,6 +103,7 @@ TEST_F(WrittenDateBatch, PiecesOfAnySizeGiveTheSameAnswers) {
         "\r\n\n"
         "Italy,\"1 1 1600\",\"two\nlines\"\n"
         "Italy,1 \"1\" 1600,\n"
+        "a stray \"quote\" in the first field, the whole line kept,x\r\n"  // found by fuzz_batch_reader
         "Russia,1 9 7208,last row without a line end";
     const std::string whole = Convert(input);
     for (std::size_t piece : {1u, 2u, 3u, 7u, 64u}) {
@@ -117,7 +118,7 @@ TEST_F(WrittenDateBatch, PiecesOfAnySizeGiveTheSameAnswers) {
             },
             [&](std::string_view p) { return out.append(p), true; }, regions, c.eras, c.styles, kMonthNames);
         EXPECT_EQ(out, whole) << piece;
-        EXPECT_EQ(s.rows, 4) << piece;
+        EXPECT_EQ(s.rows, 5) << piece;
     }
 }
 
