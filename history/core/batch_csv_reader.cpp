@@ -15,10 +15,11 @@ bool CsvRecordReader::Fill() {
     if (m_end) return false;
     m_buf.erase(0, m_pos);
     m_pos = 0;
-    const std::size_t old = m_buf.size();
-    m_buf.resize(old + kPieceBytes);
-    const std::size_t got = m_read(m_buf.data() + old, kPieceBytes);
-    m_buf.resize(old + got);
+    // Into a piece of its own, so that only the bytes read are copied (a pipe may deliver a
+    // few bytes at a time).
+    if (!m_piece) m_piece = std::make_unique<char[]>(kPieceBytes);
+    const std::size_t got = m_read(m_piece.get(), kPieceBytes);
+    m_buf.append(m_piece.get(), got);
     if (got == 0) m_end = true;
     return got != 0;
 }

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ private:
 
     ReadBytes m_read;
     std::string m_buf;
+    std::unique_ptr<char[]> m_piece;  // where each read lands
     std::size_t m_pos = 0;  // where the next record begins
     bool m_end = false;
     bool m_started = false;  // the byte order mark has been looked for
