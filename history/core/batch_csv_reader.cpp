@@ -1,5 +1,6 @@
 #include "history/core/batch_csv_reader.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/core/text_encoding.h"
@@ -148,7 +149,12 @@ std::optional<CsvRecord> CsvRecordReader::Next() {
                 return r;
             }
             if (m_buf.size() - m_pos <= kBatchMaxRecordBytes) {
-                Fill();
+                // At least twice what the record has so far before parsing it again, so that
+                // input in tiny pieces costs a record linear, not quadratic, time.
+                const std::size_t had = m_buf.size() - m_pos;
+                const std::size_t want = std::min(2 * had + 1, kBatchMaxRecordBytes + 1);
+                while (Fill() && m_buf.size() - m_pos < want) {
+                }
                 continue;
             }
             // Longer than a record may be: the fault of a quote left open over several lines,
