@@ -15,6 +15,7 @@
 #include "app/core/day_text.h"
 #include "app/core/today.h"
 #include "history/core/region_names.h"
+#include "platform/core/quoted_argument.h"
 
 namespace chronel {
 
@@ -72,7 +73,7 @@ CalendarDate ParseDateOption(const std::string& text, std::string_view option) {
     const std::size_t second = text.rfind('-');
     const std::size_t first = second == std::string::npos || second == 0 ? std::string::npos : text.rfind('-', second - 1);
     if (first == std::string::npos || first == 0)
-        throw UsageError(std::string(option) + " needs a date Y-M-D: '" + text + "'");
+        throw UsageError(std::string(option) + " needs a date Y-M-D: " + QuotedArgument(text));
     const std::string what = std::string(option) + " date";
     CalendarDate d;
     d.year = static_cast<int>(ParseInteger(text.substr(0, first), what, -2147483647LL, 2147483647LL));
@@ -102,9 +103,10 @@ double JulianOption(const CalendarDate& d) {
 }
 
 std::string RegionOption(const std::string& name, std::string_view option) {
+    CheckedName(name, option);
     for (std::string_view r : g_regionNames)
         if (r == name) return name;
-    throw UsageError(WithCloseNames(std::string(option) + ": unknown region '" + name + "'", g_regionNames, name));
+    throw UsageError(WithCloseNames(std::string(option) + ": unknown region " + QuotedArgument(name), g_regionNames, name));
 }
 
 }  // namespace
@@ -161,7 +163,7 @@ DayCommand ParseDayCommand(const std::vector<std::string>& args, const Catalogue
         } else if (auto v = in.Option("--format")) {
             command.format = ParseOutputFormat(*v);
         } else {
-            throw UsageError("unknown option '" + in.Peek() + "'");
+            throw UsageError("unknown option " + QuotedArgument(in.Peek()));
         }
     }
 
@@ -214,7 +216,7 @@ int RunDayCommand(const std::vector<std::string>& args) {
         const Catalogues catalogues = LoadCatalogues(std::cerr, nullptr, NamesACity(args) ? CityNeed::AllCities : CityNeed::DefaultCityOnly);
         const DayCommand command = ParseDayCommand(args, catalogues, Today());
         if (command.first.clock && command.first.clock->zoneUnknown)
-            std::cerr << "chronel day: " << UnknownZoneMessage(command.first.place) << '\n';
+            std::cerr << "chronel day: " << UnknownZoneMessage(command.first.place, *command.first.clock) << '\n';
         WriteDays(command, catalogues, out);
         return 0;
     });

@@ -34,8 +34,9 @@ LocalDateRowReport ComputeLocalDateRow(const std::string& region, const DateStat
     return {region, LocalDateRowFor(c.regions, region, day, c.eras, c.styles, g_monthNames)};
 }
 
-std::string UnknownZoneMessage(const DayPlace& place) {
-    return place.name + ": time zone '" + place.zoneId + "' is not in the time-zone database; using its fixed offset";
+std::string UnknownZoneMessage(const DayPlace& place, const PlaceClock& clock) {
+    const std::string problem = clock.zoneProblem.empty() ? "is not in the time-zone database" : clock.zoneProblem;
+    return place.name + ": time zone '" + place.zoneId + "' " + problem + "; using its fixed offset";
 }
 
 DayReport ComputeDay(const DayQuery& query, const Catalogues& catalogues) {

@@ -280,7 +280,7 @@ void CCalendarDlg::UpdateAllPanels() {
     if (m_options.clockTime && !m_clock) {
         m_clock = ResolveDayClock(m_place);
         if (m_clock->zoneUnknown)
-            std::cerr << UnknownZoneMessage(m_place) << '\n';
+            std::cerr << UnknownZoneMessage(m_place, *m_clock) << '\n';
     }
     m_report = ComputeDay(CurrentQuery(), *m_catalogues);
     // The days of the year last typed stay as typed; everything else follows from m_jd.

@@ -12,12 +12,14 @@ namespace chronel {
 PlaceClock ResolvePlaceClock(const std::string& zoneId, double fixedHours) {
     PlaceClock clock;
     if (!zoneId.empty()) {
-        if (auto rules = TimeZoneRules::Find(zoneId)) {
-            clock.offsetAt = ClockOf(std::move(*rules));
+        ZoneRulesLookup found = TimeZoneRules::Open(zoneId);
+        if (found.rules) {
+            clock.offsetAt = ClockOf(std::move(*found.rules));
             clock.zoneId = zoneId;
             return clock;
         }
         clock.zoneUnknown = true;
+        clock.zoneProblem = std::move(found.problem);
     }
     clock.offsetAt = FixedUtcOffset(fixedHours);
     return clock;

@@ -124,5 +124,30 @@ TEST(AlmanacYear, IcsHoldsTheYearsPhasesAndSeasons) {
     std::filesystem::remove_all(dir);
 }
 
+// iCalendar dates are four digits of a year AD: the first and last such years read back with
+// the year they were written for (the sign of a year BC was once dropped, so -5 came out as
+// AD 5); any other year gives no file at all rather than a file no reader accepts.
+TEST(AlmanacYear, IcsWritesOnlyTheYearsOneTo9999) {
+    for (int year : {0, -5, -4000, 10000, 100000}) {
+        EXPECT_EQ(AlmanacYearIcs(year, GregorianToJD(1, 1, 2026)), "") << year;
+    }
+    if (std::system("/usr/bin/python3 -c 'import icalendar' 2>/dev/null") != 0) {
+        GTEST_SKIP() << "python3-icalendar is not installed";
+    }
+    const auto dir = std::filesystem::temp_directory_path() / "chronel_almanac_ics_edges";
+    std::filesystem::create_directories(dir);
+    for (int year : {kIcsFirstYear, kIcsLastYear}) {
+        // Stamped at the start of the year itself: DTSTAMP must be writable too.
+        const std::string ics = AlmanacYearIcs(year, GregorianToJD(1, 1, year));
+        ASSERT_FALSE(ics.empty()) << year;
+        const auto file = dir / (std::to_string(year) + ".ics");
+        std::ofstream(file, std::ios::binary) << ics;
+        const std::string script = std::string(CHRONEL_SOURCE_DIR) + "/tests/astro/check_ics.py";
+        const std::string command = "/usr/bin/python3 " + script + " " + file.string() + " " + std::to_string(year);
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace chronel
