@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(actions[2]->text(), QString::fromUtf8("Phase time in Universal Time (\u0394T)"));
         QVERIFY(actions[2]->isCheckable() && !actions[2]->isChecked());
         QCOMPARE(actions[3]->text(), QString("Almanac"));
-        QCOMPARE(actions[4]->text(), QString("&About Orvik..."));
+        QCOMPARE(actions[4]->text(), QString("&About Chronel..."));
         QString caption;
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
