@@ -439,11 +439,10 @@ void CCalendarDlg::ShowClockSign(const ClockReport& clock) {
     if (m_clockSign->isHidden() == on) m_clockSign->setVisible(on);
     if (!on) return;
     const QString text = clock.zoneApplied ? "clock time" : "clock time: no zone here";
-    if (m_clockSign->text() != text) {
-        m_clockSign->setText(text);
-        m_clockSign->setToolTip(clock.zoneApplied ? QString::fromStdString(clock.tooltip)
-                                                  : "This place has no time zone: the times are at its fixed offset");
-    }
+    const QString tip = clock.zoneApplied ? QString::fromStdString(clock.tooltip)
+                                          : "This place has no time zone: the times are at its fixed offset";
+    if (m_clockSign->text() != text) m_clockSign->setText(text);
+    if (m_clockSign->toolTip() != tip) m_clockSign->setToolTip(tip);
 }
 
 // With clock time, the five rise and set fields and the place button name the zone and the
