@@ -2,7 +2,8 @@
 //   command-line-timing CHRONEL [RUNS]
 // 1. `chronel day --format json` (one day, the default city) against `ncal -e 2026` (Debian's
 //    ncal, the Easter date of a year), run alternately RUNS times each: median wall time.
-// 2. `chronel day --days 36525 --format csv` (a century, every field): days per second.
+// 2. `chronel day --days 36525 --format csv` (a century, every field): days per second; and
+//    the same with `--calendars all` (every registered calendar as well).
 // Run from a folder with Data/ (make bench runs it from the repository).
 #include <cstdio>
 #include <cstdlib>
@@ -42,8 +43,15 @@ int main(int argc, char** argv) {
         centuryTimes.push_back(
             Run({chronel, "day", "--greg", "2000-01-01", "--days", std::to_string(kCentury), "--format", "csv"}, "")
                 .seconds);
-    const double cMed = Median(centuryTimes);
+    std::vector<double> calendarTimes;
+    for (int i = 0; i < 5; ++i)
+        calendarTimes.push_back(Run({chronel, "day", "--greg", "2000-01-01", "--days", std::to_string(kCentury),
+                                     "--calendars", "all", "--format", "csv"},
+                                    "")
+                                    .seconds);
+    const double cMed = Median(centuryTimes), kMed = Median(calendarTimes);
     std::printf("chronel day --days %d --format csv (median of 5): %.3f s, %.0f days per second (target >= 50000)\n",
                 kCentury, cMed, kCentury / cMed);
+    std::printf("  the same with --calendars all: %.3f s, %.0f days per second (target >= 20000)\n", kMed, kCentury / kMed);
     return 0;
 }

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "app/cli/arguments.h"
+#include "app/cli/calendar_options.h"
+#include "calendar/calendar_date_text.h"
 #include "app/cli/subcommand.h"
 #include "app/cli/csv_sink.h"
 #include "app/cli/day_fields.h"
@@ -13,13 +15,13 @@
 #include "history/core/region_names.h"
 #include "history/core/written_date_batch.h"
 #include "history/core/written_date_text.h"
-#include "res/templates/templates.h"
+#include "calendar/calendar_names.h"
 
 namespace chronel {
 
 const char kConvertUsage[] =
     "Usage: chronel convert --region NAME [--era NAME] \"D MONTH Y\" [--format text|json|csv] | chronel convert "
-    "--batch FILE|-\n";
+    "--calendar KEY \"D MONTH Y\" [--format ...] | chronel convert --batch FILE|-\n";
 
 namespace {
 
@@ -30,6 +32,9 @@ const char kConvertHelp[] =
     "year cut short, a day the month did not have, before the region's history).\n\n"
     "  --region NAME   the region, as the region lists name it (\"United Kingdom\")\n"
     "  --era NAME      only readings in that era (\"Byzantine Era\", \"AUC\", \"AD\" ...)\n"
+    "  --calendar KEY  instead of a region, a registered calendar (`chronel calendars` lists the\n"
+    "                  keys and month names): the civil day in whose daytime that date falls\n"
+    "                  (\"4 Tevet 5787\", \"9 Thermidor 2\", \"2020-W53-4\", \"13.0.0.0.0\")\n"
     "  DATE            \"10 February 1750\", \"10 Feb 1750/51\" (a dual year), \"1 9 7208\"\n"
     "  --format F      text (default), json, or csv (a row a reading)\n"
     "  --batch FILE    a CSV list with the columns region and date (and optionally era and\n"
@@ -90,6 +95,8 @@ ConvertCommand ParseConvertCommand(const std::vector<std::string>& args) {
             command.region = *v;
         } else if (auto v = in.Option("--era")) {
             command.era = *v;
+        } else if (auto v = in.Option("--calendar")) {
+            command.calendar = *v;
         } else if (auto v = in.Option("--batch")) {
             command.batch = *v;
         } else if (auto v = in.Option("--format")) {
@@ -101,16 +108,93 @@ ConvertCommand ParseConvertCommand(const std::vector<std::string>& args) {
         }
     }
     if (!command.batch.empty()) {
-        if (!command.region.empty() || !command.date.empty() || !command.era.empty())
+        if (!command.region.empty() || !command.date.empty() || !command.era.empty() || !command.calendar.empty())
             throw UsageError("--batch takes its regions and dates from the file");
         return command;
     }
-    if (command.region.empty()) throw UsageError("--region is needed");
+    if (!command.calendar.empty()) {
+        if (!command.region.empty() || !command.era.empty()) throw UsageError("--calendar goes without --region and --era");
+        CalendarOption(command.calendar, "--calendar");
+    } else if (command.region.empty()) {
+        throw UsageError("--region or --calendar is needed");
+    }
     if (command.date.empty()) throw UsageError("a DATE such as \"10 February 1750\" is needed");
     return command;
 }
 
+// A date of a registered calendar: at most one day (calendars have no gaps or repeats).
+void WriteCalendarConversion(const ConvertCommand& command, Output& out) {
+    const CalendarSystem& calendar = CalendarOption(command.calendar, "--calendar");
+    const CalendarDateParse parsed = ParseCalendarDate(calendar, command.date);
+    if (!parsed.date) throw UsageError(parsed.error);
+    const DayLookup lookup = calendar.ToDayNumber(*parsed.date);
+    std::optional<DatePanelTexts> day;
+    if (lookup.day) day = FormatDatePanelsAt(static_cast<double>(*lookup.day) - 0.5);
+    const auto write = [&](FieldSink& sink) {
+        sink.Text("julianDay", day->julianDay);
+        sink.Text("weekday", day->weekday);
+        WriteCalendarObject(sink, "gregorian", *day, true);
+        WriteCalendarObject(sink, "julian", *day, false);
+    };
+    std::string& b = out.Buffer();
+    switch (command.format) {
+    case OutputFormat::Text:
+        if (!day) {
+            b += lookup.problem + "\n";
+        } else {
+            const DatePanelTexts& p = *day;
+            b += "Gregorian " + p.gregDay + " " + g_monthNames[static_cast<std::size_t>(p.gregMonthItem)] + " " + p.gregYear +
+                 " " + g_eraItems[static_cast<std::size_t>(p.gregEraItem)] + ", Julian " + p.julDay + " " +
+                 g_monthNames[static_cast<std::size_t>(p.julMonthItem)] + " " + p.julYear + " " +
+                 g_eraItems[static_cast<std::size_t>(p.julEraItem)] + ", " + p.weekday + ", JD " + p.julianDay + " (" +
+                 calendar.Format(*parsed.date) + ")\n";
+        }
+        break;
+    case OutputFormat::Json: {
+        JsonSink json(b);
+        json.BeginObject({});
+        json.Text("calendar", calendar.Key());
+        json.Text("input", command.date);
+        json.BeginArray("readings");
+        if (day) {
+            json.BeginObject({});
+            write(json);
+            json.EndObject();
+        }
+        json.EndArray();
+        if (day)
+            json.Null("problem");
+        else
+            json.Text("problem", lookup.problem);
+        json.EndObject();
+        b += '\n';
+        break;
+    }
+    case OutputFormat::Csv: {
+        CsvSink csv;
+        csv.BeginRecord();
+        csv.BeginObject({});
+        csv.Text("calendar", calendar.Key());
+        csv.Text("input", command.date);
+        const std::size_t firstOfReading = csv.FieldCount();
+        if (day) {
+            write(csv);
+        } else {
+            day = DatePanelTexts{};
+            write(csv);
+            csv.BlankValues(firstOfReading, csv.FieldCount());
+        }
+        csv.Text("problem", lookup.day ? std::string() : lookup.problem);
+        csv.EndObject();
+        csv.AppendHeader(b);
+        csv.AppendRow(b);
+        break;
+    }
+    }
+}
+
 void WriteConversion(const ConvertCommand& command, const Catalogues& c, Output& out) {
+    if (!command.calendar.empty()) return WriteCalendarConversion(command, out);
     bool known = false;
     for (std::string_view r : g_regionNames) known = known || r == command.region;
     if (!known) throw UsageError("unknown region '" + command.region + "'");

@@ -13,6 +13,7 @@ namespace chronel {
 struct ConvertCommand {
     std::string region;  // one of the 76 names
     std::string era;     // an era name, empty for any era
+    std::string calendar;  // a registered calendar's key instead of a region
     std::string date;    // "D MONTH Y", as written
     std::string batch;   // a CSV file, "-" for standard input; empty for one date
     OutputFormat format = OutputFormat::Text;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/cli/arguments.h"
+#include "app/cli/calendar_options.h"
 #include "app/cli/subcommand.h"
 #include "app/cli/city_lookup.h"
 #include "app/cli/place_options.h"
@@ -19,7 +20,7 @@ namespace chronel {
 
 const char kDayUsage[] =
     "Usage: chronel day [DATE] [PLACE] [--region-a NAME] [--region-b NAME] [--clock standard|local] [--days N] "
-    "[--delta-t] [--almanac] [--format text|json|csv]\n";
+    "[--delta-t] [--almanac] [--calendars all|KEY,...] [--format text|json|csv]\n";
 
 const char kDayHelp[] =
     "Shows a day as the main window does: both calendar dates, the day numbers, sunrise, sunset,\n"
@@ -29,6 +30,9 @@ const char kDayHelp[] =
     "  --julian Y-M-D   Julian date, historical year (-44-03-15 is 15 March 44 BC; 0 reads as 1 BC)\n"
     "  --jd NUMBER      Julian Day (a fraction of the day is kept)\n"
     "  --mjd NUMBER     Modified Julian Day\n"
+    "  --date KEY:DATE  a date of a registered calendar in its numeric form, the month in the\n"
+    "                   calendar's own numbering: hebrew:5787-10-4, isoWeek:2020-W53-4,\n"
+    "                   mayan:13.0.0.0.0 (`chronel calendars` lists the keys and months)\n"
     "PLACE (none: the default city):\n"
     "  --city NAME      a city of the table, by its name as the Locations window lists it\n"
     "  --lat DEG --lon DEG --tz HOURS\n"
@@ -42,6 +46,15 @@ const char kDayHelp[] =
     "                   saving, historical offsets); a city without a zone keeps its offset\n"
     "  --delta-t        the Moon's next phase in Universal Time (the dynamical instant less\n"
     "                   Delta T) instead of the dynamical time the window shows by default\n"
+    "Calendars:\n"
+    "  --calendars all|KEY,KEY\n"
+    "                   add the day in those registered calendars to text and CSV; JSON always\n"
+    "                   has every one under \"calendars\" (or those named)\n"
+    "  --islamic-shift N  the Islamic (tabular) date written N days later (-2..2), as local\n"
+    "                   practice keeps it\n"
+    "  --mayan-correlation N\n"
+    "                   Julian Day Number of the Long Count's 13.0.0.0.0: 584283 (default,\n"
+    "                   Goodman-Martinez-Thompson) or 584285\n"
     "Output:\n"
     "  --almanac        add the almanac (twilights, noon, the Moon's light, phases, seasons)\n"
     "                   to text and CSV; JSON always has it under \"almanac\"\n"
@@ -112,6 +125,16 @@ DayCommand ParseDayCommand(const std::vector<std::string>& args, const Catalogue
             setDate("--greg", GregorianOption(ParseDateOption(*v, "--greg")));
         } else if (auto v = in.Option("--julian")) {
             setDate("--julian", JulianOption(ParseDateOption(*v, "--julian")));
+        } else if (auto v = in.Option("--date")) {
+            setDate("--date", static_cast<double>(KeyedDateOption(*v, "--date")) - 0.5);
+        } else if (auto v = in.Option("--calendars")) {
+            command.first.options.calendars = true;
+            command.first.options.calendarKeys = CalendarListOption(*v, "--calendars");
+        } else if (auto v = in.Option("--islamic-shift")) {
+            command.first.options.calendarSettings.islamicShiftDays = static_cast<int>(ParseInteger(*v, "--islamic-shift", -2, 2));
+        } else if (auto v = in.Option("--mayan-correlation")) {
+            command.first.options.calendarSettings.mayanCorrelation =
+                static_cast<int>(ParseInteger(*v, "--mayan-correlation", 584283, 584285));
         } else if (auto v = in.Option("--jd")) {
             ParseNumber(*v, "--jd");
             DateState s;
@@ -145,6 +168,7 @@ DayCommand ParseDayCommand(const std::vector<std::string>& args, const Catalogue
     command.first.place = place.Resolve(catalogues);
     // JSON always holds the almanac; text and CSV when asked (it triples a day's work).
     if (command.format == OutputFormat::Json) command.first.options.almanac = true;
+    if (command.format == OutputFormat::Json) command.first.options.calendars = true;
     if (command.first.options.clockTime) command.first.clock = ResolveDayClock(command.first.place);
     if (!jd) {
         DateState s;

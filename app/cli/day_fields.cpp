@@ -2,7 +2,7 @@
 
 #include "app/cli/almanac_fields.h"
 #include "app/cli/calendar_fields.h"
-#include "res/templates/templates.h"
+#include "calendar/calendar_names.h"
 
 namespace chronel {
 namespace {

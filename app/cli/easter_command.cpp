@@ -8,7 +8,7 @@
 #include "app/cli/day_fields.h"
 #include "app/cli/json_sink.h"
 #include "easter/core/computus_texts.h"
-#include "res/templates/templates.h"
+#include "calendar/calendar_names.h"
 
 namespace chronel {
 

@@ -3,7 +3,7 @@
 #include "app/core/date_state.h"
 #include "history/core/written_date.h"
 #include "history/core/written_date_text.h"
-#include "res/templates/templates.h"
+#include "calendar/calendar_names.h"
 
 namespace chronel {
 namespace {

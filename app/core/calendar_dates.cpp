@@ -1,5 +1,6 @@
 #include "app/core/calendar_dates.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -36,10 +37,12 @@ std::string MonthNameOf(const CalendarSystem& c, const CalendarDay& d) {
 
 }  // namespace
 
-std::vector<const CalendarSystem*> ReportedCalendars(const CalendarSettings& settings) {
+std::vector<const CalendarSystem*> ReportedCalendars(const CalendarSettings& settings,
+                                                     const std::vector<std::string>& keys) {
     std::vector<const CalendarSystem*> out;
     for (const CalendarSystem* c : RegisteredCalendars()) {
         if (c == &GregorianCalendarSystem() || c == &JulianCalendarSystem()) continue;
+        if (!keys.empty() && std::find(keys.begin(), keys.end(), c->Key()) == keys.end()) continue;
         out.push_back(&Shifted(*c, SettingShift(*c, settings)));
     }
     return out;
@@ -60,9 +63,9 @@ CalendarDateReport CalendarDateOf(const CalendarSystem& calendar, DayNumber day)
 }
 
 std::vector<CalendarDateReport> ComputeCalendarDates(DayNumber day, const RiseSetSearch& sun, const std::string& sunsetText,
-                                                     const CalendarSettings& settings) {
+                                                     const CalendarSettings& settings, const std::vector<std::string>& keys) {
     std::vector<CalendarDateReport> out;
-    for (const CalendarSystem* c : ReportedCalendars(settings)) {
+    for (const CalendarSystem* c : ReportedCalendars(settings, keys)) {
         CalendarDateReport r = CalendarDateOf(*c, day);
         if (r.beginsAtSunset) {
             if (sun.set) {

@@ -34,13 +34,16 @@ struct CalendarDateReport {
     std::string note;                          // "from sunset 16:02: 5 Tevet 5787", or why not
 };
 
-// The calendars the report covers, in the registry's order, with the settings applied.
-std::vector<const CalendarSystem*> ReportedCalendars(const CalendarSettings& settings);
+// The calendars the report covers, in the registry's order, with the settings applied: those
+// of `keys`, or every one beyond the Gregorian and Julian calendars when keys is empty.
+std::vector<const CalendarSystem*> ReportedCalendars(const CalendarSettings& settings,
+                                                     const std::vector<std::string>& keys = {});
 
 // The dates of day number `day`. sun: that day's Sun search (local clock hours), sunsetText its
 // sunset as the main window shows it.
 std::vector<CalendarDateReport> ComputeCalendarDates(DayNumber day, const RiseSetSearch& sun,
-                                                     const std::string& sunsetText, const CalendarSettings& settings);
+                                                     const std::string& sunsetText, const CalendarSettings& settings,
+                                                     const std::vector<std::string>& keys = {});
 
 // One calendar's date of a day, without the evening note.
 CalendarDateReport CalendarDateOf(const CalendarSystem& calendar, DayNumber day);

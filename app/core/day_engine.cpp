@@ -7,7 +7,7 @@
 #include "astro/core/delta_t.h"
 #include "history/core/local_date.h"
 #include "locations/core/utc_offset_text.h"
-#include "res/templates/templates.h"
+#include "calendar/calendar_names.h"
 
 namespace chronel {
 namespace {
@@ -79,7 +79,7 @@ DayReport ComputeDay(const DayQuery& query, const Catalogues& catalogues) {
     }
     if (query.options.calendars)
         r.calendars = ComputeCalendarDates(static_cast<DayNumber>(std::floor(d.m_jd + 0.5)), r.riseSet.sun, r.riseSetTexts.sunset,
-                                           query.options.calendarSettings);
+                                           query.options.calendarSettings, query.options.calendarKeys);
     return r;
 }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/core/calendar_dates.h"
 #include "locations/core/observer_place.h"
@@ -35,6 +36,7 @@ struct DayOptions {
     bool almanac = false;
     // Also compute the day in every registered calendar beyond the two date panels.
     bool calendars = false;
+    std::vector<std::string> calendarKeys;  // which calendars; empty: every one
     CalendarSettings calendarSettings;
     friend bool operator==(const DayOptions&, const DayOptions&) = default;
 };

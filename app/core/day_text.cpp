@@ -4,7 +4,7 @@
 
 #include "astro/core/almanac_texts.h"
 
-#include "res/templates/templates.h"
+#include "calendar/calendar_names.h"
 
 namespace chronel {
 namespace {
@@ -97,6 +97,14 @@ std::string FormatDayText(const DayReport& r) {
         Line(out, "  " + row.region, t.day + " " + t.month + " " + t.year + ", " + t.era + ", " + t.style);
     }
     if (r.almanacTexts) AlmanacLines(out, *r.almanacTexts);
+    if (!r.calendars.empty()) {
+        out += "Calendars\n";
+        for (const CalendarDateReport& c : r.calendars) {
+            std::string value = c.date ? c.text : "none: " + c.reason;
+            if (!c.note.empty()) value += " (" + c.note + ")";
+            Line(out, "  " + std::string(c.calendar->Name()), value);
+        }
+    }
     return out;
 }
 
