@@ -1,5 +1,7 @@
 #include "app/core/typed_calendar_date.h"
 
+#include "calendar/calendar_date_text.h"
+
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -26,7 +28,7 @@ std::optional<std::int64_t> ReadWhole(std::string_view text) {
     return v;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(Trim(text)) + "\""; }
+std::string Quoted(std::string_view text) { return "'" + std::string(Trim(text)) + "'"; }
 
 // The numeric form split into groups of letters and the separators between them: "Y-Www-D"
 // gives groups Y, Www, D and separators "-", "-".
@@ -95,18 +97,16 @@ std::string NumericText(const CalendarSystem& calendar, const CalendarDay& date)
 DayLookup LookUpTypedDate(const CalendarSystem& calendar, std::string_view dayText, int month, bool leapMonth,
                           std::string_view yearText) {
     const auto day = ReadWhole(dayText);
-    if (!day || *day < -999 || *day > 999) return {std::nullopt, Quoted(dayText) + " is not a day of the month."};
+    if (!day || *day < -999 || *day > 999) return {std::nullopt, Quoted(dayText) + " is not a day number."};
     const auto year = ReadWhole(yearText);
-    if (!year) return {std::nullopt, Quoted(yearText) + " is not a year."};
+    if (!year) return {std::nullopt, Quoted(yearText) + " is not a year number."};
     return calendar.ToDayNumber(CalendarDay{*year, month, static_cast<int>(*day), leapMonth});
 }
 
 DayLookup LookUpNumericText(const CalendarSystem& calendar, std::string_view text) {
-    const auto date = calendar.ParseNumeric(Trim(text));
-    if (!date)
-        return {std::nullopt, Quoted(text) + " is not a date of the " + std::string(calendar.Name()) + " calendar written " +
-                                  std::string(calendar.NumericForm()) + "."};
-    return calendar.ToDayNumber(*date);
+    const CalendarDateParse read = ParseCalendarDate(calendar, text);
+    if (!read.date) return {std::nullopt, read.error};
+    return calendar.ToDayNumber(*read.date);
 }
 
 }  // namespace chronel

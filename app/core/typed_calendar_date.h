@@ -24,7 +24,7 @@ std::string NumericText(const CalendarSystem& calendar, const CalendarDay& date)
 DayLookup LookUpTypedDate(const CalendarSystem& calendar, std::string_view dayText, int month, bool leapMonth,
                           std::string_view yearText);
 
-// One text in the calendar's numeric form.
+// One text in the calendar's numeric form, or as day, month and year (ParseCalendarDate).
 DayLookup LookUpNumericText(const CalendarSystem& calendar, std::string_view text);
 
 }  // namespace chronel

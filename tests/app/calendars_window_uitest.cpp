@@ -173,9 +173,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("sentence");  // its start
         QTest::newRow("no day 31 in Phalguna") << "indian" << "31" << 12 << "1946" << "" << "Phalguna 1946";
-        QTest::newRow("a day that is no number") << "indian" << "x" << 1 << "1947" << "" << "\"x\" is not a day of the month.";
+        QTest::newRow("a day that is no number") << "indian" << "x" << 1 << "1947" << "" << "'x' is not a day number.";
         QTest::newRow("2021 has 52 ISO weeks") << "isoWeek" << "" << 0 << "" << "2021-W53-1" << "";
-        QTest::newRow("not the ISO form") << "isoWeek" << "" << 0 << "" << "yesterday" << "\"yesterday\" is not a date";
+        QTest::newRow("not the ISO form") << "isoWeek" << "" << 0 << "" << "yesterday" << "'yesterday' is not a";
         QTest::newRow("Hebrew 5785 has no Adar II") << "hebrew" << "1" << 13 << "5785" << "" << "";
     }
     void dateThatNeverExistedChangesNothing() {
