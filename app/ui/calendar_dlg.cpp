@@ -43,6 +43,14 @@
 namespace chronel {
 namespace {
 
+// A side window is first shown beside the main window, where it hides none of it, when the
+// screen has room.
+void PlaceBeside(const QWidget* main, QWidget* window) {
+    const QPoint beside = main->frameGeometry().topRight() + QPoint(8, 0);
+    const QScreen* screen = main->screen();
+    if (screen && screen->availableGeometry().contains(QRect(beside, window->size()))) window->move(beside);
+}
+
 void ShowSideWindow(QWidget* window) {
     if (!window) return;
     window->show();
@@ -397,12 +405,17 @@ void CCalendarDlg::OnExportAlmanacYear() {
 bool CCalendarDlg::CalendarsShown() const { return m_calendarsDlg && m_calendarsDlg->isVisible(); }
 
 void CCalendarDlg::OnOpenCalendars() {
-    if (!m_calendarsDlg) {
+    const bool created = !m_calendarsDlg;
+    if (created) {
         m_calendarsDlg = new CalendarsDlg(this);
         m_calendarsDlg->SetGoToDay([this](DayNumber day) { GoToDayNumber(day); });
     }
     ShowSideWindow(m_calendarsDlg);
     UpdateAllPanels();
+    if (created) {  // its rows are made by the first day it shows: only then is its size known
+        m_calendarsDlg->adjustSize();
+        PlaceBeside(this, m_calendarsDlg);
+    }
 }
 
 void CCalendarDlg::GoToDayNumber(DayNumber day) {
@@ -557,12 +570,7 @@ static Dialog* CreateSideWindow(CCalendarDlg* main, Dialog* existing, bool& fail
         ShowMessageBox(main, "Error creating Dialog");
         return nullptr;
     }
-    // First shown beside the main window, where it hides none of it, when the screen has room.
-    const QRect frame = main->frameGeometry();
-    const QPoint beside = frame.topRight() + QPoint(8, 0);
-    const QScreen* screen = main->screen();
-    if (screen && screen->availableGeometry().contains(QRect(beside, dialog->size())))
-        dialog->move(beside);
+    PlaceBeside(main, dialog);
     return dialog;
 }
 
