@@ -2,7 +2,11 @@
 
 #include <array>
 
+#include "calendar/coptic_calendar.h"
+#include "calendar/ethiopic_calendar.h"
 #include "calendar/gregorian_calendar.h"
+#include "calendar/hebrew_calendar.h"
+#include "calendar/islamic_calendar.h"
 
 namespace chronel {
 namespace {
@@ -17,6 +21,10 @@ const CalendarSystem* One() {
 const std::array kCalendars = {
     One<GregorianCalendar>(),
     One<JulianCalendar>(),
+    One<HebrewCalendar>(),
+    One<IslamicCalendar>(),
+    One<CopticCalendar>(),
+    One<EthiopicCalendar>(),
 };
 
 }  // namespace
