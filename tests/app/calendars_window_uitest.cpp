@@ -2,8 +2,9 @@
 // window it moves.
 //
 // Reference dates from python3-convertdate 2.4.0 and Python's own ISO calendar:
-//   /usr/bin/python3 -c "from convertdate import hebrew, indian_civil, persian, mayan;
-//     print(hebrew.to_jd(5787, 7, 1), indian_civil.to_jd(1947, 1, 1), persian.to_jd(1404, 1, 1),
+//   /usr/bin/python3 -c "from convertdate import hebrew, coptic, indian_civil, persian, mayan;
+//     print(hebrew.to_jd(5787, 7, 1), hebrew.to_jd(5787, 13, 1), coptic.to_jd(1743, 1, 1),
+//           coptic.month_length(1742, 13), indian_civil.to_jd(1947, 1, 1), persian.to_jd(1404, 1, 1),
 //           mayan.to_jd(13, 0, 0, 0, 0), hebrew.from_gregorian(2026, 12, 14))"
 //   /usr/bin/python3 -c "import datetime; print(datetime.date.fromisocalendar(2020, 53, 5))"
 // (2021-01-01 is JD 2459215.5.)
@@ -60,7 +61,7 @@ void TypeIntoRow(CalendarsDlg& window, const std::string& key, const QString& da
         list->setCurrentIndex(index);  // as picked: the list runs nothing on a pick
         retype(fields[2], year);
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(fields.back(), Qt::Key_Return);
 }
 
 void GoToJulianDay(CCalendarDlg& dlg, const char* jd) {
@@ -133,6 +134,8 @@ private slots:
         QTest::addColumn<QString>("text");  // a calendar of one text field
         QTest::addColumn<QString>("julianDay");
         QTest::newRow("Hebrew 1 Tishri 5787") << "hebrew" << "1" << 7 << "5787" << "" << "2461295.50";
+        QTest::newRow("Hebrew 1 Adar II 5787") << "hebrew" << "1" << 13 << "5787" << "" << "2461474.50";
+        QTest::newRow("Coptic 1 Thout 1743") << "coptic" << "1" << 1 << "1743" << "" << "2461294.50";
         QTest::newRow("Indian 1 Chaitra 1947") << "indian" << "1" << 1 << "1947" << "" << "2460756.50";
         QTest::newRow("Persian 1 Farvardin 1404") << "persian" << "1" << 1 << "1404" << "" << "2460755.50";
         QTest::newRow("ISO 2020-W53-5") << "isoWeek" << "" << 0 << "" << "2020-W53-5" << "2459215.50";
@@ -176,7 +179,10 @@ private slots:
         QTest::newRow("a day that is no number") << "indian" << "x" << 1 << "1947" << "" << "'x' is not a day number.";
         QTest::newRow("2021 has 52 ISO weeks") << "isoWeek" << "" << 0 << "" << "2021-W53-1" << "";
         QTest::newRow("not the ISO form") << "isoWeek" << "" << 0 << "" << "yesterday" << "'yesterday' is not a";
-        QTest::newRow("Hebrew 5785 has no Adar II") << "hebrew" << "1" << 13 << "5785" << "" << "";
+        QTest::newRow("Hebrew 5785 has no Adar II") << "hebrew" << "1" << 13 << "5785" << "" << "Hebrew year 5785 has no month Adar II.";
+        QTest::newRow("Coptic 1742 has five epagomenal days") << "coptic" << "6" << 13 << "1742" << ""
+                                                              << "Pi Kogi Enavot 1742 (Coptic) has days 1 to 5, so there is no day 6.";
+        QTest::newRow("a year that is no number") << "coptic" << "1" << 1 << "MDCC" << "" << "'MDCC' is not a year number.";
     }
     void dateThatNeverExistedChangesNothing() {
         QFETCH(QString, key);
@@ -265,6 +271,17 @@ private slots:
         for (std::size_t row = 0; row < window.RowCount(); ++row)
             for (QWidget* w : window.RowFields(row)) after.push_back(w);
         QCOMPARE(after, widgets);
+        // A new year with other months fills the list again: Hebrew 5786 has twelve months,
+        // 5787 thirteen (python3-convertdate: hebrew.leap(5786), hebrew.leap(5787)).
+        if (const std::size_t hebrew = window.RowOf("hebrew"); hebrew < window.RowCount()) {
+            auto* list = qobject_cast<QComboBox*>(window.RowFields(hebrew)[1]);
+            GoToJulianDay(dlg, "2461000.5");  // 21 November 2025: 1 Kislev 5786
+            QCOMPARE(window.Texts(hebrew).fields[2], std::string("5786"));
+            QCOMPARE(list->count(), 12);
+            GoToJulianDay(dlg, "2461387.5");
+            QCOMPARE(list->count(), 13);
+            QCOMPARE(window.RowFields(hebrew)[1], static_cast<QWidget*>(list));
+        }
         // Every row shows the engine's date of the day shown.
         for (std::size_t row = 0; row < window.RowCount(); ++row) {
             const CalendarDateReport& r = dlg.Report().calendars[row];

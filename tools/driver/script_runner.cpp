@@ -257,7 +257,7 @@ namespace chronel {
 // The Calendars window's rows go by calendar key, not by control number:
 //   dump calendars                   calendars<TAB>KEY<TAB>FIELD...<TAB>NOTE a row, then
 //                                    calendars<TAB>problem<TAB>TEXT
-//   get calendars KEY                the row's line
+//   get calendars KEY                the row's line; `get calendars problem` the last line
 //   type calendars KEY DAY MONTH YEAR   a row of day, month and year: types the day, picks the
 //                                    month (all words between) from the list, types the year
 //   type calendars KEY TEXT          a row of one text field: types TEXT
@@ -285,6 +285,10 @@ bool ScriptRunner::RunCalendarsLine(const std::string& action, std::istringstrea
     }
     std::string key;
     in >> key;
+    if (action == "get" && key == "problem") {
+        m_out << "calendars\tproblem\t" << window->Problem() << '\n';
+        return true;
+    }
     const std::size_t row = window->RowOf(key);
     if (row == window->RowCount()) return fail("no calendar '" + key + "' in the Calendars window");
     if (action == "get") {
