@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -413,6 +414,7 @@ void CCalendarDlg::OnOpenCalendars() {
     ShowSideWindow(m_calendarsDlg);
     UpdateAllPanels();
     if (created) {  // its rows are made by the first day it shows: only then is its size known
+        m_calendarsDlg->layout()->activate();  // the rows were added to a window already shown
         m_calendarsDlg->adjustSize();
         PlaceBeside(this, m_calendarsDlg);
     }

@@ -152,6 +152,11 @@ void CalendarsDlg::BuildRows(const std::vector<CalendarDateReport>& dates) {
         grid_->addWidget(r.note, gridRow, 4);
         for (QWidget* w : std::initializer_list<QWidget*>{r.day, r.month, r.year, r.text})
             if (w) w->installEventFilter(this);
+        // Children made while the window is shown would appear only after the next pass of the
+        // event loop, too late for the window's size to take them in.
+        if (isVisible())
+            for (QWidget* w : std::initializer_list<QWidget*>{r.name, r.day, r.month, r.year, r.text, r.note})
+                if (w) w->show();
         rows_.push_back(std::move(r));
         ++gridRow;
     }
