@@ -1,6 +1,9 @@
 #include "app/ui/keys_box.h"
 
-#include <QMessageBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
 
 namespace chronel {
 namespace {
@@ -16,7 +19,7 @@ constexpr KeyLine kKeys[] = {
     {"Page Up / Page Down", "previous / next day"},
     {"Ctrl+Page Up / Ctrl+Page Down", "previous / next month (Gregorian)"},
     {"Ctrl+T", "today"},
-    {"Ctrl+C", "copy the day as `chronel day` writes it (or the selected text)"},
+    {"Ctrl+C", "copy the day as `chronel day` writes it, or the selected text"},
     {"Ctrl+L", "the Almanac window"},
     {"Ctrl+K", "the Calendars window"},
     {"F1", "the About box"},
@@ -33,15 +36,25 @@ QString KeysText() {
 }
 
 void ShowKeysBox(QWidget* parent) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Keys"), QString(), QMessageBox::Ok, parent);
-    // A table, so that the keys and what they do line up.
-    QString html = QStringLiteral("<table cellspacing=\"4\">");
+    QDialog box(parent);
+    box.setWindowTitle(QStringLiteral("Keys"));
+    // A table, so that the keys and what they do line up; one line each, the box as wide as
+    // its longest line.
+    QString html = QStringLiteral("<table cellspacing=\"3\">");
     for (const KeyLine& k : kKeys)
-        html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+        html += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>")
                     .arg(QString::fromUtf8(k.keys).toHtmlEscaped(), QString::fromUtf8(k.does).toHtmlEscaped());
     html += QStringLiteral("</table>");
-    box.setTextFormat(Qt::RichText);
-    box.setText(html);
+    auto* table = new QLabel(html, &box);
+    table->setTextFormat(Qt::RichText);
+    table->setWordWrap(false);
+    table->setAccessibleName(QStringLiteral("Keys"));
+    table->setAccessibleDescription(KeysText());
+    auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    QObject::connect(ok, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(table);
+    layout->addWidget(ok);
     box.exec();
 }
 

@@ -46,6 +46,12 @@ QAction* MenuItem(const CCalendarDlg& dlg, const QString& menu, const QString& t
     return nullptr;
 }
 
+// With CHRONEL_SCREENSHOT_DIR set, a window is saved there as NAME.png to look at.
+void SaveScreenshot(QWidget* window, const char* name) {
+    const QByteArray dir = qgetenv("CHRONEL_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) window->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+
 // Runs `trigger`, which opens a modal box, and gives the box to `read` before closing it.
 void WithModalBox(const std::function<void()>& trigger, const std::function<void(QWidget*)>& read) {
     bool seen = false;
@@ -519,6 +525,7 @@ private slots:
         dlg.SystemMenu()->actions()[1]->trigger();  // off from the context menu
         QVERIFY(!clock->isChecked() && !dlg.Options().clockTime);
 
+        SaveScreenshot(&dlg, "main-with-menu-bar");
         QVERIFY(MenuItem(dlg, "Day", "Today"));
         QVERIFY(MenuItem(dlg, "Help", "About Chronel..."));
         QVERIFY(MenuItem(dlg, "File", "Export year..."));
@@ -589,7 +596,10 @@ private slots:
         dlg.show();
         QString keys;
         WithModalBox([&] { MenuItem(dlg, "Help", "Keys")->trigger(); },
-                     [&](QWidget* box) { keys = qobject_cast<QMessageBox*>(box)->text(); });
+                     [&](QWidget* box) {
+                         for (QLabel* l : box->findChildren<QLabel*>()) keys += l->text();
+                         SaveScreenshot(box, "keys");
+                     });
         for (const char* key : {"Ctrl+K", "Ctrl+L", "Ctrl+T", "Page Up", "F1", "Escape"})
             QVERIFY2(keys.contains(key), key);
 
@@ -597,6 +607,7 @@ private slots:
         bool fits = true;
         WithModalBox([&] { MenuItem(dlg, "Help", "About Chronel...")->trigger(); },
                      [&](QWidget* box) {
+                         SaveScreenshot(box, "about");
                          for (QLabel* l : box->findChildren<QLabel*>()) {
                              lines << l->text();
                              fits = fits && box->rect().contains(l->geometry()) && l->sizeHint().width() <= l->width();
