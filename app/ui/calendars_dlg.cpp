@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/core/typed_calendar_date.h"
+#include "astro/ui/selectable_value_label.h"
 
 namespace chronel {
 namespace {
@@ -27,10 +28,11 @@ constexpr int kNoteChars = 46;
 
 int CharsWide(const QWidget* w, int chars) { return QFontMetrics(w->font()).horizontalAdvance(QString(chars, QLatin1Char('0'))); }
 
-// A text of fixed size: a new text repaints the label alone (see AlmanacDlg's value labels).
+// A text of fixed size that fills its own background: a new text repaints the label alone and
+// asks the window for no new layout (see AlmanacDlg's value labels).
 void FixLabel(QLabel* l, int chars) {
     l->setFixedSize(CharsWide(l, chars) + 4, QFontMetrics(l->font()).height() + 4);
-    l->setTextFormat(Qt::PlainText);
+    l->setAutoFillBackground(true);
 }
 
 void SetFieldText(QLineEdit* edit, const QString& text) {
@@ -59,7 +61,9 @@ struct CalendarsDlg::RowWidgets {
     QLineEdit* year = nullptr;
     // One text in the calendar's numeric form: any other calendar.
     QLineEdit* text = nullptr;
-    QLabel* note = nullptr;
+    // Selectable, yet painted at a small part of a selectable QLabel's cost (it changes with
+    // every day).
+    SelectableValueLabel* note = nullptr;
     // The months in the list: the calendar and year they were made for, and each item's
     // number and leap flag.
     const CalendarSystem* monthsCalendar = nullptr;
@@ -145,10 +149,8 @@ void CalendarsDlg::BuildRows(const std::vector<CalendarDateReport>& dates) {
             first = r.text;
         }
         r.name->setBuddy(first);
-        r.note = new QLabel(this);
+        r.note = new SelectableValueLabel(this);
         FixLabel(r.note, kNoteChars);
-        r.note->setAccessibleName(name + QStringLiteral(", note"));
-        r.note->setTextInteractionFlags(Qt::TextSelectableByMouse);
         grid_->addWidget(r.note, gridRow, 4);
         for (QWidget* w : std::initializer_list<QWidget*>{r.day, r.month, r.year, r.text})
             if (w) w->installEventFilter(this);
@@ -190,8 +192,8 @@ void CalendarsDlg::ShowRow(RowWidgets& row, const CalendarDateReport& d) {
         if (row.month->currentIndex() != -1) row.month->setCurrentIndex(-1);
     }
     const QString note = Q(d.date ? d.note : d.reason);
-    if (row.note->text() != note) {
-        row.note->setText(note);
+    if (row.note->Value() != note) {
+        row.note->SetValue(note);  // also its accessible name: a screen reader reads the note
         row.note->setToolTip(note);
     }
 }
@@ -223,7 +225,7 @@ CalendarsDlg::RowTexts CalendarsDlg::Texts(std::size_t i) const {
         t.fields = {r.text->text().toStdString()};
     else
         t.fields = {r.day->text().toStdString(), r.month->currentText().toStdString(), r.year->text().toStdString()};
-    t.note = r.note->text().toStdString();
+    t.note = r.note->Value().toStdString();
     return t;
 }
 
