@@ -7,6 +7,13 @@
 #include "calendar/gregorian_calendar.h"
 #include "calendar/hebrew_calendar.h"
 #include "calendar/islamic_calendar.h"
+#include "calendar/indian_calendar.h"
+#include "calendar/iso_week_calendar.h"
+#include "calendar/mayan_calendar.h"
+#include "calendar/bahai_calendar.h"
+#include "calendar/french_republican_calendar.h"
+#include "calendar/gregorian_calendar.h"
+#include "calendar/persian_calendar.h"
 
 namespace chronel {
 namespace {
@@ -25,6 +32,12 @@ const std::array kCalendars = {
     One<IslamicCalendar>(),
     One<CopticCalendar>(),
     One<EthiopicCalendar>(),
+    One<IndianCalendar>(),
+    One<IsoWeekCalendar>(),
+    One<MayanCalendar>(),
+    One<PersianCalendar>(),
+    One<FrenchRepublicanCalendar>(),
+    One<BahaiCalendar>(),
 };
 
 }  // namespace
