@@ -89,6 +89,11 @@ std::string NumericText(const CalendarSystem& calendar, const CalendarDay& date)
         written, std::to_string(date.year) + "-" + std::to_string(date.month) + (date.leapMonth ? "L" : "") + "-" +
                      std::to_string(date.day)};
     if (auto fromFields = FromFields(calendar, date)) candidates.push_back(*fromFields);
+    // A calendar may give its numeric writing as a text value ("longCount": "13.0.0.0.0"), or
+    // begin its written form with it ("13.0.0.0.0 4 Ajaw 3 K'ank'in").
+    for (const CalendarField& f : calendar.Fields(date))
+        if (const auto* text = std::get_if<std::string>(&f.value)) candidates.push_back(*text);
+    candidates.push_back(written.substr(0, written.find(' ')));
     for (const std::string& c : candidates)
         if (calendar.ParseNumeric(c) == date) return c;
     return written;
@@ -105,8 +110,13 @@ DayLookup LookUpTypedDate(const CalendarSystem& calendar, std::string_view dayTe
 
 DayLookup LookUpNumericText(const CalendarSystem& calendar, std::string_view text) {
     const CalendarDateParse read = ParseCalendarDate(calendar, text);
-    if (!read.date) return {std::nullopt, read.error};
-    return calendar.ToDayNumber(*read.date);
+    if (read.date) return calendar.ToDayNumber(*read.date);
+    // The written form as the row's note shows it ("13.0.0.0.0 4 Ajaw 3 K'ank'in"): its first
+    // word names the date, the rest must be what the calendar writes after it.
+    const std::string_view trimmed = Trim(text);
+    if (const auto date = calendar.ParseNumeric(trimmed.substr(0, trimmed.find(' '))); date && calendar.Format(*date) == trimmed)
+        return calendar.ToDayNumber(*date);
+    return {std::nullopt, read.error};
 }
 
 }  // namespace chronel

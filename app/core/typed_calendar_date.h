@@ -16,15 +16,17 @@ bool TypedAsDayMonthYear(const CalendarSystem& calendar);
 
 // The date in the calendar's numeric form, as ParseNumeric reads it back ("2020-W53-4"). Tried
 // in turn, the first that reads back as the same date: the written form (Format), "Y-M-D"
-// ("Y-ML-D" for a leap month), and the integer values of Fields() put into the numeric form's
-// groups (a group "Www" is the letter W and a number of two digits). None reads back: Format.
+// ("Y-ML-D" for a leap month), the integer values of Fields() put into the numeric form's
+// groups (a group "Www" is the letter W and a number of two digits), each text value of
+// Fields(), and the first word of the written form. None reads back: Format.
 std::string NumericText(const CalendarSystem& calendar, const CalendarDay& date);
 
 // Day, month (as picked: its number and whether it is the leap month) and year as typed.
 DayLookup LookUpTypedDate(const CalendarSystem& calendar, std::string_view dayText, int month, bool leapMonth,
                           std::string_view yearText);
 
-// One text in the calendar's numeric form, or as day, month and year (ParseCalendarDate).
+// One text in the calendar's numeric form, as day, month and year (ParseCalendarDate), or as
+// the calendar writes the date (Format: "13.0.0.0.0 4 Ajaw 3 K'ank'in").
 DayLookup LookUpNumericText(const CalendarSystem& calendar, std::string_view text);
 
 }  // namespace chronel

@@ -191,7 +191,10 @@ void CalendarsDlg::ShowRow(RowWidgets& row, const CalendarDateReport& d) {
         SetFieldText(row.year, {});
         if (row.month->currentIndex() != -1) row.month->setCurrentIndex(-1);
     }
-    const QString note = Q(d.date ? d.note : d.reason);
+    // A row of one text field shows the numeric form; where the written form says more (the
+    // Long Count's Tzolk'in and Haab'), the note shows it, unless the calendar has a note.
+    QString note = Q(d.date ? d.note : d.reason);
+    if (row.text && d.date && note.isEmpty() && d.text != row.text->text().toStdString()) note = Q(d.text);
     if (row.note->Value() != note) {
         row.note->SetValue(note);  // also its accessible name: a screen reader reads the note
         row.note->setToolTip(note);

@@ -45,6 +45,9 @@ TEST(TypedCalendarDate, NumericTextIsTheNumericForm) {
     }
     if (const CalendarSystem* mayan = FindCalendar("mayan")) {  // 21 December 2012
         EXPECT_EQ(NumericText(*mayan, mayan->FromDayNumber(2456283)), "13.0.0.0.0");
+        // The written form reads too, and only as the calendar writes it.
+        EXPECT_EQ(LookUpNumericText(*mayan, "13.0.0.0.0 4 Ajaw 3 K'ank'in").day, std::optional<DayNumber>(2456283));
+        EXPECT_FALSE(LookUpNumericText(*mayan, "13.0.0.0.0 5 Ajaw 3 K'ank'in").day);
     }
 }
 
