@@ -14,6 +14,9 @@
 #include "calendar/french_republican_calendar.h"
 #include "calendar/gregorian_calendar.h"
 #include "calendar/persian_calendar.h"
+#include "calendar/chinese_calendar.h"
+#include "calendar/gregorian_calendar.h"
+#include "calendar/umm_al_qura_calendar.h"
 
 namespace chronel {
 namespace {
@@ -30,14 +33,16 @@ const std::array kCalendars = {
     One<JulianCalendar>(),
     One<HebrewCalendar>(),
     One<IslamicCalendar>(),
+    One<UmmAlQuraCalendar>(),
+    One<PersianCalendar>(),
+    One<FrenchRepublicanCalendar>(),
     One<CopticCalendar>(),
     One<EthiopicCalendar>(),
     One<IndianCalendar>(),
     One<IsoWeekCalendar>(),
     One<MayanCalendar>(),
-    One<PersianCalendar>(),
-    One<FrenchRepublicanCalendar>(),
     One<BahaiCalendar>(),
+    One<ChineseCalendar>(),
 };
 
 }  // namespace

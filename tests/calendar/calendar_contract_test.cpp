@@ -208,6 +208,15 @@ const Published kPublished[] = {
     // and the era's first day, 21 March 1844.
     {"bahai", 2460755, {182, 1, 1}, "1 Bahá 182 BE", "Universal House of Justice, Naw-Rúz table"},
     {"bahai", 2394647, {1, 1, 1}, "1 Bahá 1 BE", "the Bahá'í Era from 21 March 1844"},
+    // Chinese New Year 1984, the first day of cycle 78, and the leap fourth month of 2020 (23 May
+    // 2020): Hong Kong Observatory, Gregorian-Lunar Calendar Conversion Tables.
+    {"chinese", 2445733, {4621, 1, 1}, "Day 1 of month 1, year 1 of cycle 78 (jiazi)", "Hong Kong Observatory tables"},
+    {"chinese", 2458993, {4657, 4, 1, true}, "Day 1 of leap month 4, year 37 of cycle 78 (gengzi)", "Hong Kong Observatory tables"},
+    // 1 Ramadan 1445 = 11 March 2024, 1 Muharram 1446 = 7 July 2024, 1 Shawwal 1444 = 21 April
+    // 2023: the Umm al-Qura calendar as published by the Saudi authorities.
+    {"ummAlQura", 2460381, {1445, 9, 1}, "1 Ramadan 1445", "Umm al-Qura calendar (Saudi Arabia)"},
+    {"ummAlQura", 2460499, {1446, 1, 1}, "1 Muharram 1446", "Umm al-Qura calendar (Saudi Arabia)"},
+    {"ummAlQura", 2460056, {1444, 10, 1}, "1 Shawwal 1444", "Umm al-Qura calendar (Saudi Arabia)"},
 };
 
 TEST(CalendarRegistry, EachCalendarMeetsAPublishedDate) {
