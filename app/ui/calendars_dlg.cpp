@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 #include "app/core/typed_calendar_date.h"
@@ -91,12 +93,12 @@ CalendarsDlg::CalendarsDlg(QWidget* parent) : QDialog(parent) {
     problem_->setWordWrap(true);
     problem_->setAccessibleName(QStringLiteral("Calendars, why no day has the date"));
     problem_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QDialog::hide);
+    close_ = new QPushButton(QStringLiteral("Close"), this);
+    close_->setAutoDefault(false);
+    connect(close_, &QPushButton::clicked, this, &QDialog::hide);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(problem_, 1);
-    bottom->addWidget(close, 0, Qt::AlignTop);
+    bottom->addWidget(close_, 0, Qt::AlignTop);
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(hint);
@@ -162,6 +164,7 @@ void CalendarsDlg::BuildRows(const std::vector<CalendarDateReport>& dates) {
         rows_.push_back(std::move(r));
         ++gridRow;
     }
+    if (!rows_.empty()) setTabOrder(RowFields(rows_.size() - 1).back(), close_);  // Close after the rows
 }
 
 void CalendarsDlg::ShowDates(const std::vector<CalendarDateReport>& dates) {

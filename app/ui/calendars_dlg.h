@@ -21,6 +21,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace chronel {
 
@@ -71,6 +72,7 @@ private:
     std::vector<RowWidgets> rows_;
     QGridLayout* grid_ = nullptr;
     QLabel* problem_ = nullptr;
+    QPushButton* close_ = nullptr;
     GoToDay goToDay_;
 };
 
