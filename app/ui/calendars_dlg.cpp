@@ -152,6 +152,12 @@ void CalendarsDlg::BuildRows(const std::vector<CalendarDateReport>& dates) {
         }
         r.name->setBuddy(first);
         r.note = new SelectableValueLabel(this);
+        // Monospaced, as the Almanac's values: a new note is then placed glyph by glyph
+        // without shaping, and only the glyphs that changed are painted again.
+        QFont mono = r.note->font();
+        mono.setStyleHint(QFont::Monospace);
+        mono.setFamily(QStringLiteral("DejaVu Sans Mono"));
+        r.note->setFont(mono);
         FixLabel(r.note, kNoteChars);
         grid_->addWidget(r.note, gridRow, 4);
         for (QWidget* w : std::initializer_list<QWidget*>{r.day, r.month, r.year, r.text})
