@@ -26,7 +26,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr int kDayChars = 4;
 constexpr int kMonthChars = 18;
 constexpr int kYearChars = 9;
-constexpr int kNoteChars = 46;
+constexpr int kNoteChars = 52;
 
 int CharsWide(const QWidget* w, int chars) { return QFontMetrics(w->font()).horizontalAdvance(QString(chars, QLatin1Char('0'))); }
 
