@@ -231,4 +231,8 @@ std::optional<CalendarDay> ChineseCalendar::ParseNumeric(std::string_view text) 
     return d;
 }
 
+std::string ChineseCalendar::MonthNameIn(std::int64_t, int month, bool leapMonth) const {
+    return MonthText(month, leapMonth);
+}
+
 }  // namespace chronel

@@ -67,4 +67,8 @@ DayNumber UmmAlQuraCalendar::ToDayNumberUnchecked(const CalendarDay& date) const
     return 0;  // not reached: ToDayNumber found the month in MonthsOf
 }
 
+std::string UmmAlQuraCalendar::MonthNameIn(std::int64_t, int month, bool) const {
+    return MonthNameFromTable(kMonthNames, month - 1, month);
+}
+
 }  // namespace chronel
