@@ -3,6 +3,8 @@
 #include <array>
 
 #include "calendar/gregorian_calendar.h"
+#include "calendar/shifted_calendar.h"
+#include "calendar/swedish_calendar.h"
 
 namespace chronel {
 namespace {
@@ -13,10 +15,20 @@ const CalendarSystem* One() {
     return &calendar;
 }
 
+// The Julian calendar as kept on the Asian side of the date line by a place east of it:
+// Russian America dated its days one day ahead of the Julian date at its own meridian (Alaska
+// wrote Friday 6 October 1867 on the day that was Thursday 5 October west of Greenwich).
+const CalendarSystem* JulianAsia() {
+    static const ShiftedCalendar calendar(*One<JulianCalendar>(), -1, "julianAsia", "Julian (Asian date)");
+    return &calendar;
+}
+
 // The table. Each calendar's header states its rules, units, range and sources.
 const std::array kCalendars = {
     One<GregorianCalendar>(),
     One<JulianCalendar>(),
+    One<SwedishCalendar>(),
+    JulianAsia(),
 };
 
 }  // namespace

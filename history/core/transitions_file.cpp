@@ -9,6 +9,7 @@
 #include <span>
 
 #include "calendar/day_numbers.h"
+#include "history/core/calendar_codes.h"
 #include "history/core/eras.h"
 #include "history/core/region_names.h"
 #include "history/core/transition_merge.h"
@@ -76,17 +77,26 @@ public:
 private:
     // The next line; false at the end of the text or at a line too long to be one of ours
     // (then after reporting it).
+    // Comment lines (the first text a '#') are skipped.
     bool NextLine(std::string_view& line) {
         TextLine next;
-        if (!m_lines.Next(next)) return false;
-        ++m_lineNumber;
-        if (next.tooLong) {
-            Fail(m_lineNumber, "line longer than " + std::to_string(kMaxDataLineLength) + " bytes");
-            m_tooLong = true;
-            return false;
-        }
+        do {
+            if (!m_lines.Next(next)) return false;
+            ++m_lineNumber;
+            if (next.tooLong) {
+                Fail(m_lineNumber, "line longer than " + std::to_string(kMaxDataLineLength) + " bytes");
+                m_tooLong = true;
+                return false;
+            }
+        } while (IsComment(next.text));
         line = next.text;
         return true;
+    }
+
+    static bool IsComment(std::string_view line) {
+        std::size_t i = 0;
+        while (i < line.size() && IsBlank(line[i])) ++i;
+        return i < line.size() && line[i] == '#';
     }
 
     std::size_t BlocksLoaded() const { return m_regions.size() - m_base; }
@@ -169,6 +179,18 @@ private:
                                           std::to_string(parsed.count));
         }
         t = {n[0], n[1], n[2], n[3], n[4], n[5]};
+        if (IsNamedCalendarCode(t.m_calendar)) {
+            const NamedCalendarCode* entry = FindNamedCalendarCode(t.m_calendar);
+            if (entry == nullptr) {
+                return Fail(m_lineNumber, "calendar code " + std::to_string(t.m_calendar) +
+                                              " names no calendar (codes from " +
+                                              std::to_string(kFirstNamedCalendarCode) + " name calendars)");
+            }
+            if (CalendarOfCode(t.m_calendar) == nullptr) {
+                return Fail(m_lineNumber, "calendar code " + std::to_string(t.m_calendar) + " names the calendar \"" +
+                                              std::string(entry->key) + "\", which is not registered");
+            }
+        }
         if (t.m_era < 0 || static_cast<std::size_t>(t.m_era) >= kEraCount) {
             return Fail(m_lineNumber, "era index " + std::to_string(t.m_era) + " outside 0.." +
                                           std::to_string(kEraCount - 1));

@@ -33,6 +33,10 @@ struct WrittenDate {
     // counted from 1 January, which must be year + 1.
     std::optional<int> dualYear;
     std::optional<int> era;  // index into the era catalogue; when set, the row's era must be its name
+    // A month name that is none of the twelve Julian and Gregorian months ("Thermidor"): month
+    // is then 0 and the name is looked up in the months of each named calendar the region used.
+    // Empty otherwise; a numeric month counts in the calendar of each reckoning.
+    std::string monthName;
     friend bool operator==(const WrittenDate&, const WrittenDate&) = default;
 };
 

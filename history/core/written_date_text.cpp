@@ -309,9 +309,22 @@ std::string ReformGap(std::string_view region, std::string_view lastJulian, std:
            std::string(firstGregorian) + ".";
 }
 
-std::string MonthTooShort(std::string_view region, std::string_view monthAndYear, int days, bool gregorian) {
-    return "In " + std::string(region) + " " + std::string(monthAndYear) + " had only " + std::to_string(days) +
-           " days: the " + (gregorian ? "Gregorian" : "Julian") + " calendar was in force.";
+std::string MonthTooShort(std::string_view region, std::string_view month, int writtenYear, std::string_view reckoning,
+                          std::int64_t countedYear, int days, std::string_view calendar, bool commonFebruary) {
+    const std::string written = std::string(month) + " " + std::to_string(writtenYear);
+    const std::string length = " had only " + std::to_string(days) + " days";
+    if (reckoning.empty()) {
+        return "In " + std::string(region) + " " + written + length + ": the " + std::string(calendar) +
+               " calendar was in force.";
+    }
+    // The written year is not the calendar's: say which year of the calendar the month fell in.
+    const std::string counted = std::string(month) + " " + std::to_string(countedYear);
+    return "In " + std::string(region) + " " + written + " (" + std::string(reckoning) + ") was " + counted + " of the " +
+           std::string(calendar) + " calendar" + (commonFebruary ? ", not a leap year, and" : ", which") + length + ".";
+}
+
+std::string NoMonthInRegion(std::string_view region, std::string_view month) {
+    return "\"" + std::string(month) + "\" is no month of the calendars " + std::string(region) + " used.";
 }
 
 std::string YearCutShort(std::string_view region, int year, std::string_view styleName, std::string_view first,

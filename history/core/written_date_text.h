@@ -3,6 +3,7 @@
 // one-sentence explanations of a written date that matches no day.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -78,7 +79,13 @@ std::string BadDualYear(int year, int dualYear);
 std::string NotADualDate(std::string_view written, std::string_view region, std::string_view plain,
                          const CYearStyle* style, std::span<const std::string, 12> monthNames);
 std::string ReformGap(std::string_view region, std::string_view lastJulian, std::string_view firstGregorian);
-std::string MonthTooShort(std::string_view region, std::string_view monthAndYear, int days, bool gregorian);
+// month: its name; writtenYear as the region wrote it; reckoning: "era, style" when the region's
+// year number differs from the calendar's countedYear (empty otherwise); calendar: its name
+// ("Julian"); commonFebruary: the month is a February of a year without a leap day.
+std::string MonthTooShort(std::string_view region, std::string_view month, int writtenYear, std::string_view reckoning,
+                          std::int64_t countedYear, int days, std::string_view calendar, bool commonFebruary);
+// No month of that name or number in any calendar the region used.
+std::string NoMonthInRegion(std::string_view region, std::string_view month);
 std::string YearCutShort(std::string_view region, int year, std::string_view styleName, std::string_view first,
                          std::string_view last, std::string_view dayAndMonth);
 // last empty: the reckoning lasts to the end of the supported range.

@@ -42,7 +42,7 @@ TEST(Catalogues, BeforeChristAndAnnoDominiDifferOnlyInName) {
 // The year numbers of AD 1 after 1 January (New Style) name each era's epoch.
 TEST(Catalogues, YearOfAD1UnderEveryEra) {
     const Catalogues c;
-    const int expected[kEraCount] = {5509, 754, -283, 1, 1, 5510, 777};
+    const int expected[kEraCount] = {5509, 754, -283, 1, 1, 5510, 777, -583, 1, 1, 39};
     for (int era = 0; era < static_cast<int>(kEraCount); ++era) {
         SCOPED_TRACE(c.eras[static_cast<std::size_t>(era)].m_name);
         const CRegion r = Region({Jul(era, kNewStyle, 1, 1, -4713)});

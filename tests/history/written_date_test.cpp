@@ -193,7 +193,7 @@ TEST_F(WrittenDateTest, NoReadingSaysWhy) {
 }
 
 TEST_F(WrittenDateTest, MissingHistoryIsAnErrorNotAnIndex) {
-    const WrittenDate w{10, 2, 1750, std::nullopt, std::nullopt};
+    const WrittenDate w{10, 2, 1750, std::nullopt, std::nullopt, {}};
     const std::vector<CRegion> none;
     const WrittenDateLookup notLoaded = FindWrittenDateIn(none, "Italy", w, c.eras, c.styles, kMonthNames);
     EXPECT_EQ(notLoaded.problem, WrittenDateProblem::NoHistory);
@@ -201,7 +201,7 @@ TEST_F(WrittenDateTest, MissingHistoryIsAnErrorNotAnIndex) {
     const WrittenDateLookup empty = FindWrittenDate(Region({}), w, c.eras, c.styles, kMonthNames);
     EXPECT_EQ(empty.problem, WrittenDateProblem::NoHistory);
     WrittenDate badEra = w;
-    badEra.era = 7;
+    badEra.era = static_cast<int>(kEraCount);
     EXPECT_EQ(FindWrittenDate(Region({Jul(kAnnoDomini, kNewStyle, 1, 1, 1)}), badEra, c.eras, c.styles, kMonthNames).problem,
               WrittenDateProblem::UnknownEra);
 }
@@ -219,7 +219,7 @@ TEST_F(WrittenDateTest, UnusualListsFollowTheForwardRule) {
                           JulianToJD(10, 10, 1582), JulianToJD(1, 6, 1700)}) {
             const LocalDate shown = Forward(r, jd);
             if (!shown.HasDate()) continue;
-            const WrittenDate w{shown.day, shown.month, shown.year, std::nullopt, std::nullopt};
+            const WrittenDate w{shown.day, shown.month, shown.year, std::nullopt, std::nullopt, {}};
             const std::vector<double> days = Days(FindWrittenDate(r, w, c.eras, c.styles, kMonthNames));
             EXPECT_NE(std::find(days.begin(), days.end(), jd), days.end()) << FormatLocalDate(shown, kMonthNames);
         }
@@ -265,7 +265,7 @@ TEST_F(WrittenDateTest, EveryShownRowTypedBackReturnsItsDay) {
             if (!shown.HasDate()) continue;
             const auto era = FindEraByName(c.eras, shown.eraName);
             ASSERT_TRUE(era);
-            const WrittenDate plain{shown.day, shown.month, shown.year, std::nullopt, std::nullopt};
+            const WrittenDate plain{shown.day, shown.month, shown.year, std::nullopt, std::nullopt, {}};
             WrittenDate withEra = plain;
             withEra.era = era;
             std::vector<WrittenDate> forms = {plain, withEra};
@@ -318,7 +318,7 @@ TEST_F(WrittenDateTest, NoOtherDayInAWindowShowsTheText) {
             }
             for (const auto& [text, days] : shownOn) {
                 const auto [day, month, year] = text;
-                const WrittenDate w{day, month, year, std::nullopt, std::nullopt};
+                const WrittenDate w{day, month, year, std::nullopt, std::nullopt, {}};
                 std::vector<double> inWindow;
                 for (double jd : Days(FindWrittenDate(r, w, c.eras, c.styles, kMonthNames))) {
                     if (jd >= lo && jd <= hi) inWindow.push_back(jd);
@@ -355,7 +355,7 @@ TEST_F(WrittenDateTest, ReadsWrittenDates) {
         SCOPED_TRACE(k.text);
         const WrittenDateParse p = ParseWrittenDate(k.text, c.eras, kMonthNames);
         ASSERT_TRUE(p.date) << p.error;
-        EXPECT_EQ(*p.date, (WrittenDate{k.day, k.month, k.year, k.dualYear, k.era}));
+        EXPECT_EQ(*p.date, (WrittenDate{k.day, k.month, k.year, k.dualYear, k.era, {}}));
     }
     for (const char* bad : {"", "10 February", "10 Febuary 1750", "0 2 1750", "32 1 1750", "10 13 1750",
                             "10 2 17x0", "10 2 1750/5x", "10 2 -5/-4", "10 2 0/1", "10 2 99999999999",
@@ -368,9 +368,9 @@ TEST_F(WrittenDateTest, ReadsWrittenDates) {
     // The three fields of a row, read apart.
     const WrittenDateParse fields = ParseWrittenFields(" 10 ", "feb", "1750/51 ", "", c.eras, kMonthNames);
     ASSERT_TRUE(fields.date) << fields.error;
-    EXPECT_EQ(*fields.date, (WrittenDate{10, 2, 1750, 1751, std::nullopt}));
+    EXPECT_EQ(*fields.date, (WrittenDate{10, 2, 1750, 1751, std::nullopt, {}}));
     EXPECT_FALSE(ParseWrittenFields("10", "feb", "", "", c.eras, kMonthNames).date);
-    EXPECT_EQ(FormatWrittenDate({5, 3, 1699, 1700, std::nullopt}, kMonthNames), "5 March 1699/00");
+    EXPECT_EQ(FormatWrittenDate({5, 3, 1699, 1700, std::nullopt, {}}, kMonthNames), "5 March 1699/00");
     EXPECT_EQ(ParseWeekday(" sun "), 0);
     EXPECT_EQ(ParseWeekday("Saturday"), 6);
     EXPECT_FALSE(ParseWeekday("Sonntag"));
