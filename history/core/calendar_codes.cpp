@@ -41,6 +41,23 @@ const CalendarSystem* CalendarOfCode(int code) {
     return nullptr;
 }
 
+bool IsNamedCalendarMonth(std::string_view text) {
+    const auto lower = [](char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; };
+    const auto equal = [&](std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (lower(a[i]) != lower(b[i])) return false;
+        return true;
+    };
+    for (const NamedCalendarCode& c : kCodes) {
+        const CalendarSystem* calendar = c.julianMonths ? nullptr : CalendarOfCode(c.code);
+        if (calendar == nullptr) continue;
+        for (const CalendarSystem::MonthName& m : calendar->MonthNames())
+            if (equal(m.name, text)) return true;
+    }
+    return false;
+}
+
 std::optional<int> CodeOfCalendar(std::string_view key) {
     for (const NamedCalendarCode& c : kCodes)
         if (c.key == key) return c.code;

@@ -48,6 +48,10 @@ const NamedCalendarCode* FindNamedCalendarCode(int code);
 // not registered.
 const CalendarSystem* CalendarOfCode(int code);
 
+// True when text (ignoring case) is a month name of a registered calendar of the table whose
+// months are not the Julian ones ("Thermidor", "Muharram").
+bool IsNamedCalendarMonth(std::string_view text);
+
 // The code of a registry key; none when no code names it.
 std::optional<int> CodeOfCalendar(std::string_view key);
 

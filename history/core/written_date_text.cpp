@@ -1,5 +1,6 @@
 #include "history/core/written_date_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "calendar/day_numbers.h"
+#include "history/core/calendar_codes.h"
 
 namespace chronel {
 namespace {
@@ -67,9 +69,39 @@ struct YearParse {
     std::string error;
 };
 
-// "1750", "-43", "1750/51", "1750/1751", "1699/00".
+// A year in Roman numerals as RomanNumeral writes it ("II", "XIV", either case); nullopt for
+// any other text.
+std::optional<int> RomanYear(std::string_view text) {
+    if (text.empty() || text.size() > 15) return std::nullopt;
+    int value = 0;
+    int previous = 0;
+    for (auto it = text.rbegin(); it != text.rend(); ++it) {
+        int v = 0;
+        switch (Lower(*it)) {
+            case 'i': v = 1; break;
+            case 'v': v = 5; break;
+            case 'x': v = 10; break;
+            case 'l': v = 50; break;
+            case 'c': v = 100; break;
+            case 'd': v = 500; break;
+            case 'm': v = 1000; break;
+            default: return std::nullopt;
+        }
+        value += v < previous ? -v : v;
+        previous = std::max(previous, v);
+    }
+    // Only the usual form: "IIII" or "IIX" are no years.
+    if (value < 1 || !EqualIgnoringCase(RomanNumeral(value), text)) return std::nullopt;
+    return value;
+}
+
+// "1750", "-43", "1750/51", "1750/1751", "1699/00", "II" (a Roman-numbered year).
 YearParse ParseYear(std::string_view text) {
     YearParse r;
+    if (const auto roman = RomanYear(text)) {
+        r.year = roman;
+        return r;
+    }
     const std::size_t slash = text.find('/');
     const std::string_view first = text.substr(0, slash);
     r.year = WholeNumber(first);
@@ -212,7 +244,8 @@ WrittenDateParse ParseWrittenFields(std::string_view dayText, std::string_view m
         return r;
     }
     const auto month = ParseMonth(monthText, monthNames);
-    if (!month) {
+    const bool namedMonth = !month && IsNamedCalendarMonth(Trim(monthText));
+    if (!month && !namedMonth) {
         r.error = "\"" + std::string(Trim(monthText)) +
                   "\" is not a month: give its name, an abbreviation such as Feb, or 1 to 12.";
         return r;
@@ -224,7 +257,8 @@ WrittenDateParse ParseWrittenFields(std::string_view dayText, std::string_view m
     }
     WrittenDate w;
     w.day = *day;
-    w.month = *month;
+    w.month = month.value_or(0);
+    if (namedMonth) w.monthName = std::string(Trim(monthText));
     w.year = *year.year;
     w.dualYear = year.dualYear;
     if (!eraText.empty()) {
@@ -240,7 +274,11 @@ WrittenDateParse ParseWrittenFields(std::string_view dayText, std::string_view m
 
 std::string FormatWrittenDate(const WrittenDate& w, std::span<const std::string, 12> monthNames) {
     std::string s = std::to_string(w.day) + " ";
-    s += (w.month >= 1 && w.month <= 12) ? monthNames[static_cast<std::size_t>(w.month) - 1] : std::to_string(w.month);
+    if (!w.monthName.empty()) {
+        s += w.monthName;
+    } else {
+        s += (w.month >= 1 && w.month <= 12) ? monthNames[static_cast<std::size_t>(w.month) - 1] : std::to_string(w.month);
+    }
     s += " " + std::to_string(w.year);
     if (w.dualYear) {
         // The usual short form, "1750/51", "1699/00", when the second year is the next one.
@@ -255,9 +293,10 @@ std::string FormatWrittenDate(const WrittenDate& w, std::span<const std::string,
 }
 
 std::string FormatLocalDate(const LocalDate& local, std::span<const std::string, 12> monthNames) {
-    if (!local.HasDate() || local.month < 1 || local.month > 12) return std::string();
-    return std::to_string(local.day) + " " + monthNames[static_cast<std::size_t>(local.month) - 1] + " " +
-           std::to_string(local.year);
+    if (!local.HasDate()) return std::string();
+    const std::string month = LocalMonthText(local, monthNames);
+    if (month.empty()) return std::string();
+    return std::to_string(local.day) + " " + month + " " + LocalYearText(local);
 }
 
 namespace written_date_text {

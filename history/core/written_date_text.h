@@ -28,10 +28,12 @@ struct WrittenDateParse {
 // Reads "DAY MONTH YEAR [ERA]", the parts separated by white space:
 //  - DAY: 1..31;
 //  - MONTH: a name of monthNames, ignoring case, an English three-letter abbreviation ("Feb",
-//    "feb.", also "Sept"), or a number 1..12;
+//    "feb.", also "Sept"), or a number 1..12; or a month name of a named calendar with months of
+//    its own ("Thermidor"), kept in WrittenDate::monthName with month 0;
 //  - YEAR: a whole number with an optional sign, or a dual year "1750/51", "1750/1751",
 //    "1699/00": the second part gives the last digits of the following year (1699/00 is
-//    1699 and 1700); a dual year needs a first year of at least 1;
+//    1699 and 1700); a dual year needs a first year of at least 1; a year in Roman numerals in
+//    their usual form ("II", "XIV"), as the French Republic wrote its years;
 //  - ERA, optional: the rest of the text, an era name as FindEraByName reads it.
 // The dual year's second number is kept as read; FindWrittenDate checks that it is one more.
 WrittenDateParse ParseWrittenDate(std::string_view text, std::span<const CEra> eras,
