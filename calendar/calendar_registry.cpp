@@ -2,7 +2,11 @@
 
 #include <array>
 
+#include "calendar/coptic_calendar.h"
+#include "calendar/ethiopic_calendar.h"
 #include "calendar/gregorian_calendar.h"
+#include "calendar/hebrew_calendar.h"
+#include "calendar/islamic_calendar.h"
 #include "calendar/shifted_calendar.h"
 #include "calendar/swedish_calendar.h"
 
@@ -27,6 +31,10 @@ const CalendarSystem* JulianAsia() {
 const std::array kCalendars = {
     One<GregorianCalendar>(),
     One<JulianCalendar>(),
+    One<HebrewCalendar>(),
+    One<IslamicCalendar>(),
+    One<CopticCalendar>(),
+    One<EthiopicCalendar>(),
     One<SwedishCalendar>(),
     JulianAsia(),
 };

@@ -167,6 +167,31 @@ const Published kPublished[] = {
     // Sitka's last Russian day, Friday 6 October 1867 (Julian, Asian date), was followed by
     // Friday 18 October 1867 (Gregorian, JDN 2403258) at the transfer of Alaska.
     {"julianAsia", 2403257, {1867, 10, 6}, "6 October 1867", "transfer of Alaska, 18 October 1867"},
+    // Epochs (Reingold & Dershowitz, Calendrical Calculations, 3rd ed.: hebrew-epoch,
+    // islamic-epoch, coptic-epoch, ethiopic-epoch as R.D. dates; day number = R.D. + 1721425).
+    {"hebrew", 347998, {1, 7, 1}, "1 Tishrei 1", "Calendrical Calculations: 7 October 3761 BC (Julian)"},
+    {"islamic", 1948440, {1, 1, 1}, "1 Muharram 1", "Calendrical Calculations: 16 July 622 (Julian)"},
+    {"coptic", 1825030, {1, 1, 1}, "1 Thout 1", "Calendrical Calculations: 29 August 284 (Julian)"},
+    {"ethiopic", 1724221, {1, 1, 1}, "1 Meskerem 1", "Calendrical Calculations: 29 August 8 (Julian)"},
+    // Calendrical Calculations, Appendix C, sample dates (Gregorian): R.D. -214193 (24 July
+    // 587 BC), R.D. -61387 (5 December 169 BC), R.D. 601716 (10 June 1648), R.D. 710347
+    // (12 November 1945), R.D. 764652 (18 July 2094).
+    {"hebrew", 1507232, {3174, 5, 10}, "10 Av 3174", "Calendrical Calculations, App. C, R.D. -214193"},
+    {"hebrew", 1660038, {3593, 9, 25}, "25 Kislev 3593", "Calendrical Calculations, App. C, R.D. -61387"},
+    {"hebrew", 2323141, {5408, 3, 20}, "20 Sivan 5408", "Calendrical Calculations, App. C, R.D. 601716"},
+    {"hebrew", 2431772, {5706, 9, 7}, "7 Kislev 5706", "Calendrical Calculations, App. C, R.D. 710347"},
+    {"hebrew", 2486077, {5854, 5, 5}, "5 Av 5854", "Calendrical Calculations, App. C, R.D. 764652"},
+    {"islamic", 1507232, {-1245, 12, 9}, "9 Dhu al-Hijja -1245", "Calendrical Calculations, App. C, R.D. -214193"},
+    {"islamic", 1660038, {-813, 2, 23}, "23 Safar -813", "Calendrical Calculations, App. C, R.D. -61387"},
+    {"islamic", 2486077, {1518, 3, 5}, "5 Rabi' al-awwal 1518", "Calendrical Calculations, App. C, R.D. 764652"},
+    {"coptic", 1507232, {-870, 12, 6}, "6 Mesori -870", "Calendrical Calculations, App. C, R.D. -214193"},
+    {"coptic", 1660038, {-451, 4, 12}, "12 Koiak -451", "Calendrical Calculations, App. C, R.D. -61387"},
+    {"coptic", 2431772, {1662, 3, 3}, "3 Hathor 1662", "Calendrical Calculations, App. C, R.D. 710347"},
+    {"coptic", 2486077, {1810, 11, 11}, "11 Epip 1810", "Calendrical Calculations, App. C, R.D. 764652"},
+    {"ethiopic", 1507232, {-594, 12, 6}, "6 Nehasse -594", "Calendrical Calculations, App. C, R.D. -214193"},
+    {"ethiopic", 1660038, {-175, 4, 12}, "12 Tahsas -175", "Calendrical Calculations, App. C, R.D. -61387"},
+    {"ethiopic", 2431772, {1938, 3, 3}, "3 Hidar 1938", "Calendrical Calculations, App. C, R.D. 710347"},
+    {"ethiopic", 2486077, {2086, 11, 11}, "11 Hamle 2086", "Calendrical Calculations, App. C, R.D. 764652"},
 };
 
 TEST(CalendarRegistry, EachCalendarMeetsAPublishedDate) {
