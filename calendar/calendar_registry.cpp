@@ -27,6 +27,14 @@ const CalendarSystem* JulianAsia() {
     return &calendar;
 }
 
+// The Gregorian calendar as kept on the American side of the date line by a place west of it:
+// the Spanish Philippines, reached from Mexico, dated their days one day behind (Manila wrote
+// Monday 30 December 1844 on the day that was Tuesday 31 December in Asia).
+const CalendarSystem* GregorianAmerica() {
+    static const ShiftedCalendar calendar(*One<GregorianCalendar>(), 1, "gregorianAmerica", "Gregorian (American date)");
+    return &calendar;
+}
+
 // The table. Each calendar's header states its rules, units, range and sources.
 const std::array kCalendars = {
     One<GregorianCalendar>(),
@@ -37,6 +45,7 @@ const std::array kCalendars = {
     One<EthiopicCalendar>(),
     One<SwedishCalendar>(),
     JulianAsia(),
+    GregorianAmerica(),
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ constexpr std::array kCodes = {
     NamedCalendarCode{104, "islamic", false, false, false},
     NamedCalendarCode{105, "julianAsia", true, true, false},
     NamedCalendarCode{106, "hebrew", false, false, false},
+    NamedCalendarCode{107, "gregorianAmerica", false, true, false},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 //   104 islamic           the Islamic (tabular) calendar
 //   105 julianAsia        the Julian calendar kept one day behind, across the date line
 //   106 hebrew            the Hebrew calendar
+//   107 gregorianAmerica  the Gregorian calendar kept one day behind, across the date line
 
 #include <optional>
 #include <span>

@@ -283,7 +283,7 @@ private:
         return span.gregorian ? name == kGregorianEraName : span.era->m_name == name;
     }
     bool WrittenDouble(const Span& span) const {
-        return !span.gregorian && span.calendar == nullptr && StyleHasDualYears(*span.style) &&
+        return !span.gregorian && (span.calendar == nullptr || span.code->julianMonths) && StyleHasDualYears(*span.style) &&
                BeforeNewYear(m_written.day, m_written.month, *span.style);
     }
     std::optional<WrittenDateLookup> CheckDate(bool ownMonths) const;
@@ -374,7 +374,7 @@ WrittenDateLookup Finder::Explain(const std::vector<Span>& spans, double history
 
     // 1. The days a switch to the Gregorian calendar skipped: read as a Julian date the written
     //    day comes after the last Julian day, read as a Gregorian date before the first Gregorian one.
-    if (w.year >= 1 && w.year < kHighestYear) {
+    if (w.monthName.empty() && w.month >= 1 && w.month <= 12 && w.year >= 1 && w.year < kHighestYear) {
         for (const Span& s : spans) {
             if (!s.gregorian || s.first - 1.0 < kMinSupportedJD) continue;
             const double lastJulian = s.first - 1.0;
@@ -399,6 +399,25 @@ WrittenDateLookup Finder::Explain(const std::vector<Span>& spans, double history
     if (std::all_of(candidates.begin(), candidates.end(),
                     [](const Candidate& c) { return c.place == Candidate::Place::NoMonth; })) {
         return Problem(WrittenDateProblem::InvalidDate, t::NoMonthInRegion(region, MonthText()));
+    }
+
+    // 1b. The days a change into or out of a named calendar left out (Sweden's 29 February
+    //     1700, the Philippines' 31 December 1844): read in the reckoning before the change the
+    //     written day comes after its last day, read in the one after it before its first.
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        const Span& before = spans[i - 1];
+        const Span& after = spans[i];
+        if (before.calendar == nullptr && after.calendar == nullptr) continue;
+        if (before.last + 1.0 != after.first) continue;
+        const Candidate& early = candidates[i - 1];
+        const Candidate& late = candidates[i];
+        const bool pastEarly = (early.place == Candidate::Place::Computed && early.exists && early.jd > before.last) ||
+                               early.place == Candidate::Place::FarAfter;
+        const bool beforeLate = (late.place == Candidate::Place::Computed && late.jd < after.first) ||
+                                late.place == Candidate::Place::FarBefore;
+        if (pastEarly && beforeLate) {
+            return Problem(WrittenDateProblem::ReformGap, t::ReformGap(region, Text(before.last), Text(after.first)));
+        }
     }
 
     // 2. The month was shorter in the calendar of a span that covers (part of) it. The month is

@@ -167,6 +167,9 @@ const Published kPublished[] = {
     // Sitka's last Russian day, Friday 6 October 1867 (Julian, Asian date), was followed by
     // Friday 18 October 1867 (Gregorian, JDN 2403258) at the transfer of Alaska.
     {"julianAsia", 2403257, {1867, 10, 6}, "6 October 1867", "transfer of Alaska, 18 October 1867"},
+    // Manila's Monday 30 December 1844 (American date) was the Gregorian Tuesday 31 December
+    // (JDN 2394932); Governor-General Clavería's decree of 16 August 1844 left out that Tuesday.
+    {"gregorianAmerica", 2394932, {1844, 12, 30}, "30 December 1844", "Clavería's decree (Manila, 1844)"},
     // Epochs (Reingold & Dershowitz, Calendrical Calculations, 3rd ed.: hebrew-epoch,
     // islamic-epoch, coptic-epoch, ethiopic-epoch as R.D. dates; day number = R.D. + 1721425).
     {"hebrew", 347998, {1, 7, 1}, "1 Tishrei 1", "Calendrical Calculations: 7 October 3761 BC (Julian)"},

@@ -88,12 +88,13 @@ struct FaultCase {
     std::string text;
     int regionsKept;
     int line;               // line the message names
-    const char* problem;    // part of the message
+    std::string problem;    // part of the message
 };
 
 // Each malformed file: loading stops at the bad line, earlier regions stay, one message line
 // "T.txt:<line>: ..." names the problem.
 TEST(TransitionsFile, StopsAtTheFirstBadLineAndNamesIt) {
+    constexpr int kRegions = static_cast<int>(kRegionCount);
     const std::string two = GoodBlocks(2);  // lines 1..6
     const FaultCase cases[] = {
         {"header without all its numbers", two + "2 2\n0 4 1 1 1 1000\n", 2, 7, "needs 3 numbers"},
@@ -119,7 +120,8 @@ TEST(TransitionsFile, StopsAtTheFirstBadLineAndNamesIt) {
         {"year 0", two + "2 2 1\n0 4 1 1 1 0\n", 2, 8, "year 0"},
         {"region without parent and without lines", two + "2 2 0\n", 2, 7, "no parent and no transition lines"},
         {"bad line inside the first block", "0 0 2\n0 4 1 1 1 1000\n0 4 19 1 1 1100\n", 0, 3, "style index 19"},
-        {"more than 76 blocks", GoodBlocks(76) + GoodBlock(76), 76, 3 * 76 + 1, "last of the 76"},
+        {"more blocks than regions", GoodBlocks(kRegions) + GoodBlock(kRegions), kRegions,
+         3 * kRegions + 1, "last of the " + std::to_string(kRegions)},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.what);
