@@ -61,6 +61,11 @@ struct CRegion {
     int m_number = 0;  // number on the block's header line; only compared with the parent number
     std::string m_name;
     TransitionList m_transitions;  // in ascending date order for a well-formed file
+    int m_parent = -1;             // the block whose list it inherits; -1 without a parent
+    // The comment paragraph of the transitions file just above the block's header (its sources;
+    // a comment line with no text ends a paragraph), without the '#', and the note of the
+    // header line; empty for a region built in code.
+    std::vector<std::string> m_notes;
 };
 
 // JD of the midnight that begins the transition's date (JulianToJD of its date).

@@ -88,9 +88,39 @@ private:
                 m_tooLong = true;
                 return false;
             }
+            if (IsComment(next.text)) {
+                // Only the paragraph just above a header is its notes: a blank comment starts anew.
+                std::string text = CommentText(next.text);
+                if (text.empty()) {
+                    m_comments.clear();
+                } else {
+                    m_comments.push_back(std::move(text));
+                }
+            }
         } while (IsComment(next.text));
         line = next.text;
         return true;
+    }
+
+    // A comment's text without its '#' and the blank after it.
+    static std::string CommentText(std::string_view line) {
+        line.remove_prefix(line.find('#') + 1);
+        if (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+        return std::string(line);
+    }
+
+    // The text after the leading numbers of a line, trimmed (the note).
+    static std::string_view NoteAfterNumbers(std::string_view line, std::size_t count) {
+        std::size_t pos = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            while (pos < line.size() && IsBlank(line[pos])) ++pos;
+            while (pos < line.size() && !IsBlank(line[pos])) ++pos;
+        }
+        while (pos < line.size() && IsBlank(line[pos])) ++pos;
+        std::string_view note = line.substr(pos);
+        while (!note.empty() && IsBlank(note.back())) note.remove_suffix(1);
+        return note;
     }
 
     static bool IsComment(std::string_view line) {
@@ -115,6 +145,8 @@ private:
 
     // Reads the block whose header is line; false after a fault.
     bool ReadBlock(std::string_view header) {
+        std::vector<std::string> notes = std::move(m_comments);  // the comments above the header
+        m_comments.clear();
         const std::size_t block = BlocksLoaded();
         if (block >= kRegionCount) {
             return Fail(m_lineNumber, "text after the last of the " + std::to_string(kRegionCount) +
@@ -152,9 +184,14 @@ private:
             own.push_back(t);
         }
 
+        m_comments.clear();  // comments among the block's lines belong to no block
+        if (const std::string_view note = NoteAfterNumbers(header, 3); !note.empty()) notes.emplace_back(note);
+
         CRegion region;
         region.m_number = number;
         region.m_name = std::string(g_regionNames[block]);
+        region.m_parent = hasParent ? parent : -1;
+        region.m_notes = std::move(notes);
         if (hasParent && own.empty()) {
             region.m_transitions = m_regions[m_base + static_cast<std::size_t>(parent)].m_transitions;  // shared
         } else if (hasParent) {
@@ -214,6 +251,7 @@ private:
     const std::size_t m_base;
     int m_lineNumber = 0;
     bool m_tooLong = false;
+    std::vector<std::string> m_comments;  // comment lines read since the last block
     TransitionsLoadResult m_result;
 };
 

@@ -6,6 +6,7 @@
 
 #include "calendar/day_numbers.h"
 #include "history/core/calendar_codes.h"
+#include "history/core/region_lookup.h"
 #include "history/core/region_names.h"
 #include "history/core/written_date_text.h"
 
@@ -533,8 +534,9 @@ WrittenDateLookup FindWrittenDate(const CRegion& region, const WrittenDate& writ
 
 std::optional<std::size_t> FindRegionIgnoringCase(std::span<const CRegion> regions, std::string_view text) {
     if (auto exact = FindRegionByName(regions, text)) return exact;
+    const std::string folded = FoldRegionName(text);
     for (std::size_t i = 0; i < regions.size(); ++i) {
-        if (EqualIgnoringCase(regions[i].m_name, text)) return i;
+        if (FoldRegionName(regions[i].m_name) == folded) return i;
     }
     return std::nullopt;
 }
@@ -546,8 +548,7 @@ WrittenDateLookup FindWrittenDateIn(std::span<const CRegion> regions, std::strin
     if (!index) {
         // One of the fixed names whose block was not loaded (a missing or short file) has no
         // history; any other name is no region at all.
-        const bool known = std::any_of(g_regionNames.begin(), g_regionNames.end(),
-                                       [&](std::string_view name) { return EqualIgnoringCase(name, regionName); });
+        const bool known = FindRegionNumber(regionName).has_value();
         WrittenDateLookup r;
         r.problem = known ? WrittenDateProblem::NoHistory : WrittenDateProblem::UnknownRegion;
         r.explanation = known ? written_date_text::NoHistory(regionName) : written_date_text::UnknownRegion(regionName);

@@ -85,7 +85,7 @@ WrittenDateLookup FindWrittenDate(const CRegion& region, const WrittenDate& writ
                                   std::span<const std::string, 12> monthNames);
 
 // The same for the region named regionName: FindRegionByName first, then a comparison that
-// ignores ASCII case. UnknownRegion when the name is none of g_regionNames; NoHistory when it
+// ignores case and accents (FoldRegionName). UnknownRegion when the name is none of g_regionNames; NoHistory when it
 // is one but was not loaded (a missing or short transitions file) or its list is empty.
 WrittenDateLookup FindWrittenDateIn(std::span<const CRegion> regions, std::string_view regionName,
                                     const WrittenDate& written, std::span<const CEra> eras,
@@ -93,7 +93,7 @@ WrittenDateLookup FindWrittenDateIn(std::span<const CRegion> regions, std::strin
                                     std::span<const std::string, 12> monthNames);
 
 // The position of the region named text: exact match first, else the first region whose name
-// equals text ignoring ASCII case.
+// equals text ignoring case and accents (FoldRegionName).
 std::optional<std::size_t> FindRegionIgnoringCase(std::span<const CRegion> regions, std::string_view text);
 
 // True when a year style's year numbers lag the year counted from 1 January in its first

@@ -150,6 +150,8 @@ TEST(TransitionsFile, NamedCalendarCodesAndComments) {
     EXPECT_FALSE(ok.faultFound) << errors;
     ASSERT_EQ(regions.size(), 1u);
     EXPECT_EQ(regions[0].m_transitions[1].m_calendar, 102);
+    EXPECT_EQ(regions[0].m_parent, -1);
+    EXPECT_EQ(regions[0].m_notes, (std::vector<std::string>{"regions"}));
     for (const NamedCalendarCode& code : NamedCalendarCodes()) {
         if (CalendarOfCode(code.code) != nullptr) continue;
         SCOPED_TRACE(code.key);
@@ -162,6 +164,21 @@ TEST(TransitionsFile, NamedCalendarCodesAndComments) {
         EXPECT_EQ(message, "T.txt:4: calendar code " + std::to_string(code.code) + " names the calendar \"" +
                                std::string(code.key) + "\", which is not registered\n");
     }
+}
+
+// The comment paragraph just above a header and the header's note are the region's notes (its
+// sources); a blank comment line ends a paragraph, comments among a block's lines belong to no
+// region; a child names its parent.
+TEST(TransitionsFile, NotesAndParents) {
+    std::vector<CRegion> regions;
+    std::string errors;
+    LoadText("# file header\n#\n# Sources: A.\n# B.\n0 0 2 first block\n0 4 1 1 1 1000\n# inside\n"
+             "0 4 0 1 1 1100\n1 0 0\n",
+             regions, errors);
+    ASSERT_EQ(regions.size(), 2u) << errors;
+    EXPECT_EQ(regions[0].m_notes, (std::vector<std::string>{"Sources: A.", "B.", "first block"}));
+    EXPECT_TRUE(regions[1].m_notes.empty());
+    EXPECT_EQ(regions[1].m_parent, 0);
 }
 
 TEST(TransitionsFile, JulianLeapDaysAreDates) {
