@@ -79,7 +79,8 @@ CalendarDateParse ParseCalendarDate(const CalendarSystem& calendar, std::string_
         date.month = static_cast<int>(*month);
         return {date, {}};
     }
-    for (const CalendarSystem::MonthName& m : calendar.MonthNames()) {
+    const std::vector<CalendarSystem::MonthName> names = calendar.MonthNames();
+    for (const CalendarSystem::MonthName& m : names) {
         if (SameName(monthWords, m.name)) {
             date.month = m.month;
             date.leapMonth = m.leapMonth;
@@ -91,7 +92,7 @@ CalendarDateParse ParseCalendarDate(const CalendarSystem& calendar, std::string_
     if (monthWords.size() == 1 && monthWords[0].size() >= 3) {
         const CalendarSystem::MonthName* only = nullptr;
         bool ambiguous = false;
-        for (const CalendarSystem::MonthName& m : calendar.MonthNames()) {
+        for (const CalendarSystem::MonthName& m : names) {
             if (m.name.size() < monthWords[0].size() || !SameName({monthWords[0]}, m.name.substr(0, monthWords[0].size())))
                 continue;
             if (only && (only->month != m.month || only->leapMonth != m.leapMonth)) ambiguous = true;

@@ -7,6 +7,16 @@
 #include "calendar/gregorian_calendar.h"
 #include "calendar/hebrew_calendar.h"
 #include "calendar/islamic_calendar.h"
+#include "calendar/indian_calendar.h"
+#include "calendar/iso_week_calendar.h"
+#include "calendar/mayan_calendar.h"
+#include "calendar/bahai_calendar.h"
+#include "calendar/french_republican_calendar.h"
+#include "calendar/gregorian_calendar.h"
+#include "calendar/persian_calendar.h"
+#include "calendar/chinese_calendar.h"
+#include "calendar/gregorian_calendar.h"
+#include "calendar/umm_al_qura_calendar.h"
 #include "calendar/shifted_calendar.h"
 #include "calendar/swedish_calendar.h"
 
@@ -31,7 +41,7 @@ const CalendarSystem* JulianAsia() {
 // the Spanish Philippines, reached from Mexico, dated their days one day behind (Manila wrote
 // Monday 30 December 1844 on the day that was Tuesday 31 December in Asia).
 const CalendarSystem* GregorianAmerica() {
-    static const ShiftedCalendar calendar(*One<GregorianCalendar>(), 1, "gregorianAmerica", "Gregorian (American date)");
+    static const ShiftedCalendar calendar(*One<GregorianCalendar>(), 1, "gregorianAmerica", "Gregorian (American)");
     return &calendar;
 }
 
@@ -41,8 +51,16 @@ const std::array kCalendars = {
     One<JulianCalendar>(),
     One<HebrewCalendar>(),
     One<IslamicCalendar>(),
+    One<UmmAlQuraCalendar>(),
+    One<PersianCalendar>(),
+    One<FrenchRepublicanCalendar>(),
     One<CopticCalendar>(),
     One<EthiopicCalendar>(),
+    One<IndianCalendar>(),
+    One<IsoWeekCalendar>(),
+    One<MayanCalendar>(),
+    One<BahaiCalendar>(),
+    One<ChineseCalendar>(),
     One<SwedishCalendar>(),
     JulianAsia(),
     GregorianAmerica(),

@@ -46,8 +46,9 @@ DayLookup CalendarSystem::ToDayNumber(const CalendarDay& date) const {
         // Name the month where another year has it (Adar II, a leap month), else its number.
         for (const MonthName& n : MonthNames())
             if (n.month == date.month && n.leapMonth == date.leapMonth)
-                return {std::nullopt, calendar + " has no month " + n.name + "."};
-        return {std::nullopt, "The " + std::string(Name()) + " calendar has no month " + std::to_string(date.month) +
+                return {std::nullopt, calendar + " has no " + std::string(MonthWord()) + " " + n.name + "."};
+        return {std::nullopt, "The " + std::string(Name()) + " calendar has no " + std::string(MonthWord()) + " " +
+                                  std::to_string(date.month) +
                                   (date.leapMonth ? " (leap)" : "") + "."};
     }
     const int lastDay = found->firstDay + found->days - 1;

@@ -105,6 +105,8 @@ public:
     // A date typed on the command line in the calendar's numeric form ("Y-M-D" unless the
     // calendar has its own, as the ISO week "2020-W53-4"); none when it cannot be read.
     virtual std::optional<CalendarDay> ParseNumeric(std::string_view text) const;
+    // What the calendar's "month" is called in messages ("month", "week", "uinal").
+    virtual std::string_view MonthWord() const { return "month"; }
     // The form ParseNumeric reads, for usage messages ("Y-M-D").
     virtual std::string_view NumericForm() const { return "Y-M-D"; }
 

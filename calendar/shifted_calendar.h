@@ -23,9 +23,13 @@ public:
     std::string OutsideRangeReason() const override { return base_.OutsideRangeReason(); }
     std::vector<CalendarMonth> MonthsOf(std::int64_t year) const override { return base_.MonthsOf(year); }
     std::vector<MonthName> MonthNames() const override { return base_.MonthNames(); }
-    std::string DayName(DayNumber n) const override { return base_.DayName(n); }
+    // Day names that follow the count (the Tzolk'in) move with the dates; a weekday name of
+    // the civil day would not, but no shifted calendar names the civil weekday.
+    std::string DayName(DayNumber n) const override { return base_.DayName(n - days_); }
     CalendarDay FromDayNumber(DayNumber n) const override { return base_.FromDayNumber(n - days_); }
     std::string Format(const CalendarDay& date) const override { return base_.Format(date); }
+    std::vector<CalendarField> Fields(const CalendarDay& date) const override { return base_.Fields(date); }
+    std::string_view MonthWord() const override { return base_.MonthWord(); }
     std::optional<CalendarDay> ParseNumeric(std::string_view text) const override { return base_.ParseNumeric(text); }
     std::string_view NumericForm() const override { return base_.NumericForm(); }
     bool DayBeginsAtSunset() const override { return base_.DayBeginsAtSunset(); }

@@ -67,7 +67,8 @@ std::vector<CalendarDateReport> ComputeCalendarDates(DayNumber day, const RiseSe
     std::vector<CalendarDateReport> out;
     for (const CalendarSystem* c : ReportedCalendars(settings, keys)) {
         CalendarDateReport r = CalendarDateOf(*c, day);
-        if (r.beginsAtSunset) {
+        // The evening's date, where the day has a date and the Sun sets.
+        if (r.beginsAtSunset && r.date) {
             if (sun.set) {
                 r.sunset = sunsetText;
                 r.afterSunset = c->DateOf(day + 1);
@@ -76,9 +77,9 @@ std::vector<CalendarDateReport> ComputeCalendarDates(DayNumber day, const RiseSe
                     r.note = "from sunset " + sunsetText + ": " + r.afterSunsetText;
                 }
             } else {
-                r.note = sun.rise    ? "the Sun rises but does not set this day here: no evening date"
-                         : sun.above ? "the Sun does not set this day here (polar day): no evening date"
-                                     : "the Sun does not rise this day here (polar night): no evening date";
+                r.note = sun.rise    ? "no sunset this day here"
+                         : sun.above ? "no sunset this day here: polar day"
+                                     : "no sunset this day here: polar night";
             }
         }
         out.push_back(std::move(r));

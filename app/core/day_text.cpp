@@ -11,10 +11,18 @@ namespace {
 
 constexpr int kValueColumn = 28;  // labels are padded to this width
 
+// Characters, not bytes, of a UTF-8 text: the padding lines up names with accents too.
+std::size_t Characters(const std::string& text) {
+    std::size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
 void Line(std::string& out, const std::string& label, const std::string& value) {
     out += label;
     out += ':';
-    out.append(label.size() + 1 < kValueColumn ? kValueColumn - label.size() - 1 : 1, ' ');
+    const std::size_t width = Characters(label);
+    out.append(width + 1 < kValueColumn ? kValueColumn - width - 1 : 1, ' ');
     out += value;
     out += '\n';
 }

@@ -35,6 +35,8 @@ ApparentSunPlace ApparentSunAt(double jde) {
     // Ecliptic to equatorial (Meeus eqs. 13.3 and 13.4).
     const double sinLambda = std::sin(apparentLongitude);
     ApparentSunPlace p;
+    const double lambda = apparentLongitude * kRadToDeg;
+    p.longitude = lambda - 360 * std::floor(lambda / 360);
     const double ra = std::atan2(sinLambda * std::cos(epsilon) - std::tan(beta) * std::sin(epsilon),
                                  std::cos(apparentLongitude)) *
                       kRadToDeg;

@@ -15,6 +15,7 @@ struct ApparentSunPlace {
     double declination = 0.0;          // degrees
     double distance = 0.0;             // astronomical units
     double equationOfEquinoxes = 0.0;  // degrees: apparent less mean sidereal time
+    double longitude = 0.0;            // apparent ecliptic longitude, degrees, [0, 360)
 };
 
 // At the Julian Ephemeris Day jde (dynamical time).

@@ -42,9 +42,9 @@ TEST(CalendarDates, NoSunsetNoEveningDateAndTheReasonSaid) {
         RiseSetSearch sun;
         const char* note;
     } cases[] = {
-        {{std::nullopt, std::nullopt, true}, "the Sun does not set this day here (polar day): no evening date"},
-        {{std::nullopt, std::nullopt, false}, "the Sun does not rise this day here (polar night): no evening date"},
-        {{10.5, std::nullopt, false}, "the Sun rises but does not set this day here: no evening date"},
+        {{std::nullopt, std::nullopt, true}, "no sunset this day here: polar day"},
+        {{std::nullopt, std::nullopt, false}, "no sunset this day here: polar night"},
+        {{10.5, std::nullopt, false}, "no sunset this day here"},
     };
     for (const auto& c : cases) {
         const auto all = ComputeCalendarDates(k13December2026, c.sun, "", {});

@@ -29,6 +29,8 @@ TEST(ApparentSun, MeeusExample25b) {
     EXPECT_NEAR(sun.rightAscension, 15 * Hms(13, 13, 30.749), arcsecond);
     EXPECT_NEAR(sun.declination, -(7 + 47 / 60.0 + 1.74 / 3600), arcsecond);
     EXPECT_NEAR(sun.distance, earth.radius, 1e-12);
+    // The apparent longitude, which the equinox search brings to 0° or 180°: 199°54'21.818".
+    EXPECT_NEAR(sun.longitude, 199 + 54 / 60.0 + 21.818 / 3600, 0.5 * arcsecond);
 }
 
 // Meeus, Example 22.a, 1987 April 10.0 TD: the full theory gives -3.788" and +9.443"; the

@@ -195,6 +195,39 @@ const Published kPublished[] = {
     {"ethiopic", 1660038, {-175, 4, 12}, "12 Tahsas -175", "Calendrical Calculations, App. C, R.D. -61387"},
     {"ethiopic", 2431772, {1938, 3, 3}, "3 Hidar 1938", "Calendrical Calculations, App. C, R.D. 710347"},
     {"ethiopic", 2486077, {2086, 11, 11}, "11 Hamle 2086", "Calendrical Calculations, App. C, R.D. 764652"},
+    // The national calendar took effect on 1 Chaitra 1879 Saka = 22 March 1957 (Report of the
+    // Calendar Reform Committee, Government of India, 1955).
+    {"indian", 2435920, {1879, 1, 1}, "1 Chaitra 1879", "Calendar Reform Committee (1955)"},
+    // The standard's own example of a week date: 1985-W15-5 is 12 April 1985 (ISO 8601:2004,
+    // 4.1.4.2, beside the calendar date 1985-04-12 of 4.1.2.2).
+    {"isoWeek", 2446168, {1985, 15, 5}, "1985-W15-5", "ISO 8601:2004, 4.1.4.2"},
+    // The end of the 13th baktun, 21 December 2012, and Pakal's death at Palenque,
+    // 9.12.11.5.18 6 Etz'nab' 11 Yax = 29 August 683 (Gregorian proleptic; 26 August Julian),
+    // both with the correlation 584283 (Calendrical Calculations, the Mayan calendars).
+    {"mayan", 2456283, {13 * 400, 0, 0}, "13.0.0.0.0 4 Ajaw 3 K'ank'in", "Calendrical Calculations, correlation 584283"},
+    {"mayan", 1970761, {9 * 400 + 12 * 20 + 11, 5, 18}, "9.12.11.5.18 6 Etz'nab' 11 Yax", "Palenque, Temple of the Inscriptions"},
+    // Iran's official new years: 1403 began on Wednesday 20 March 2024, 1405 on Saturday
+    // 21 March 2026 (the official calendar of the Islamic Republic of Iran).
+    {"persian", 2460390, {1403, 1, 1}, "1 Farvardin 1403", "official calendar of Iran, 1403"},
+    {"persian", 2461121, {1405, 1, 1}, "1 Farvardin 1405", "official calendar of Iran, 1405"},
+    // The fall of Robespierre, 27 July 1794; Bonaparte's coup, 9 November 1799; the last day of
+    // the calendar, 31 December 1805 (senatus-consulte of 22 Fructidor XIII).
+    {"frenchRepublican", 2376513, {2, 11, 9}, "9 Thermidor an II", "9 Thermidor II = 27 July 1794"},
+    {"frenchRepublican", 2378444, {8, 2, 18}, "18 Brumaire an VIII", "18 Brumaire VIII = 9 November 1799"},
+    {"frenchRepublican", 2380687, {14, 4, 10}, "10 Nivôse an XIV", "senatus-consulte of 22 Fructidor XIII"},
+    // Naw-Rúz 182 BE on 20 March 2025 (Universal House of Justice, table of Naw-Rúz 172-221 BE)
+    // and the era's first day, 21 March 1844.
+    {"bahai", 2460755, {182, 1, 1}, "1 Bahá 182 BE", "Universal House of Justice, Naw-Rúz table"},
+    {"bahai", 2394647, {1, 1, 1}, "1 Bahá 1 BE", "the Bahá'í Era from 21 March 1844"},
+    // Chinese New Year 1984, the first day of cycle 78, and the leap fourth month of 2020 (23 May
+    // 2020): Hong Kong Observatory, Gregorian-Lunar Calendar Conversion Tables.
+    {"chinese", 2445733, {4621, 1, 1}, "Day 1 of month 1, year 1 of cycle 78 (jiazi)", "Hong Kong Observatory tables"},
+    {"chinese", 2458993, {4657, 4, 1, true}, "Day 1 of leap month 4, year 37 of cycle 78 (gengzi)", "Hong Kong Observatory tables"},
+    // 1 Ramadan 1445 = 11 March 2024, 1 Muharram 1446 = 7 July 2024, 1 Shawwal 1444 = 21 April
+    // 2023: the Umm al-Qura calendar as published by the Saudi authorities.
+    {"ummAlQura", 2460381, {1445, 9, 1}, "1 Ramadan 1445", "Umm al-Qura calendar (Saudi Arabia)"},
+    {"ummAlQura", 2460499, {1446, 1, 1}, "1 Muharram 1446", "Umm al-Qura calendar (Saudi Arabia)"},
+    {"ummAlQura", 2460056, {1444, 10, 1}, "1 Shawwal 1444", "Umm al-Qura calendar (Saudi Arabia)"},
 };
 
 TEST(CalendarRegistry, EachCalendarMeetsAPublishedDate) {

@@ -376,7 +376,7 @@ TEST_F(WrittenDateTest, MonthTooShortNamesTheYearTheCalendarCounted) {
                 EXPECT_EQ(days, 28);
                 if (calendar == "Julian" || calendar == "Julian (Asian date)") {
                     EXPECT_EQ(JulianMonthLength(2, counted), 28);
-                } else if (calendar == "Gregorian" || calendar == "Gregorian (American date)") {
+                } else if (calendar == "Gregorian" || calendar == "Gregorian (American)") {
                     EXPECT_EQ(GregorianMonthLength(2, counted), 28);
                 } else {
                     EXPECT_EQ(calendar, "Swedish");

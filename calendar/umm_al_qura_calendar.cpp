@@ -1,0 +1,75 @@
+#include "calendar/umm_al_qura_calendar.h"
+
+#include <algorithm>
+#include <array>
+
+#include "calendar/lunar_year_table.h"
+
+namespace chronel {
+namespace {
+
+// The years of ICU 72's table; before and after it ICU falls back to arithmetic.
+constexpr std::int64_t kFirstYear = 1300;
+constexpr std::int64_t kLastYear = 1600;
+constexpr double kMeanYearDays = 354.3671;  // twelve mean synodic months
+
+const std::array<const char*, 12> kMonthNames = {
+    "Muharram", "Safar",   "Rabi' al-awwal", "Rabi' al-thani", "Jumada al-awwal", "Jumada al-thani",
+    "Rajab",    "Sha'ban", "Ramadan",        "Shawwal",        "Dhu al-Qa'da",    "Dhu al-Hijja"};
+
+// Other spellings a user may type, by month.
+const CalendarSystem::MonthName kVariants[] = {
+    {3, false, "Rabi al-awwal"},  {3, false, "Rabi I"},      {4, false, "Rabi al-thani"},   {4, false, "Rabi II"},
+    {5, false, "Jumada I"},       {6, false, "Jumada II"},   {8, false, "Shaban"},          {11, false, "Dhu al-Qada"},
+    {11, false, "Dhu al-Qi'da"},  {12, false, "Dhu al-Hijjah"},
+};
+
+std::vector<IcuMonth> TableYear(std::int64_t year) { return IcuMonthsOfYear(IcuCalendarKind::kUmmAlQura, year); }
+
+const LunarYearTable& Years() {
+    static const LunarYearTable table(TableYear, kFirstYear, kLastYear, kMeanYearDays);
+    return table;
+}
+
+}  // namespace
+
+DayNumberRange UmmAlQuraCalendar::Range() const {
+    static const DayNumberRange range = [] {
+        const std::vector<IcuMonth>* first = Years().Months(kFirstYear);
+        const std::vector<IcuMonth>* last = Years().Months(kLastYear);
+        if (!first || !last) return DayNumberRange{0, -1};  // ICU failed: no day has a date
+        return DayNumberRange{first->front().firstDay, last->back().firstDay + last->back().days - 1};
+    }();
+    return range;
+}
+
+std::vector<CalendarMonth> UmmAlQuraCalendar::MonthsOf(std::int64_t year) const {
+    std::vector<CalendarMonth> out;
+    const std::vector<IcuMonth>* months = Years().Months(year);
+    if (!months || months->size() != kMonthNames.size()) return out;
+    for (const IcuMonth& m : *months) out.push_back({m.month, false, m.days, 1, kMonthNames[static_cast<std::size_t>(m.month - 1)]});
+    return out;
+}
+
+std::vector<CalendarSystem::MonthName> UmmAlQuraCalendar::MonthNames() const {
+    std::vector<MonthName> names;
+    for (int m = 1; m <= 12; ++m) names.push_back({m, false, kMonthNames[static_cast<std::size_t>(m - 1)]});
+    names.insert(names.end(), std::begin(kVariants), std::end(kVariants));
+    return names;
+}
+
+CalendarDay UmmAlQuraCalendar::FromDayNumber(DayNumber n) const {
+    const DayNumberRange range = Range();
+    if (std::optional<IcuDate> d = Years().DateOf(std::clamp(n, range.first, range.last)))
+        return {d->extendedYear, d->month, d->day, false};
+    // Only when ICU fails: day 0 of month 0, which no lookup accepts.
+    return {kFirstYear, 0, 0, false};
+}
+
+DayNumber UmmAlQuraCalendar::ToDayNumberUnchecked(const CalendarDay& date) const {
+    for (const IcuMonth& m : *Years().Months(date.year))
+        if (m.month == date.month) return m.firstDay + date.day - 1;
+    return 0;  // not reached: ToDayNumber found the month in MonthsOf
+}
+
+}  // namespace chronel
