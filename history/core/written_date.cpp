@@ -410,11 +410,14 @@ WrittenDateLookup Finder::Explain(const std::vector<Span>& spans, double history
         const Span& after = spans[i];
         if (before.calendar == nullptr && after.calendar == nullptr) continue;
         if (before.last + 1.0 != after.first) continue;
+        // Only between calendars whose months are the same twelve, where the written date names
+        // the same month on both sides.
+        const auto julianMonths = [](const Span& span) { return span.calendar == nullptr || span.code->julianMonths; };
+        if (!julianMonths(before) || !julianMonths(after)) continue;
         const Candidate& early = candidates[i - 1];
         const Candidate& late = candidates[i];
-        const bool pastEarly = (early.place == Candidate::Place::Computed && early.exists && early.jd > before.last) ||
-                               early.place == Candidate::Place::FarAfter;
-        const bool beforeLate = (late.place == Candidate::Place::Computed && late.jd < after.first) ||
+        const bool pastEarly = early.place == Candidate::Place::Computed && early.exists && early.jd > before.last;
+        const bool beforeLate = (late.place == Candidate::Place::Computed && late.exists && late.jd < after.first) ||
                                 late.place == Candidate::Place::FarBefore;
         if (pastEarly && beforeLate) {
             return Problem(WrittenDateProblem::ReformGap, t::ReformGap(region, Text(before.last), Text(after.first)));

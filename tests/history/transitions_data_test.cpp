@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/calendar_registry.h"
 #include "history/core/local_date.h"
 #include "history/core/local_date_row.h"
 #include "history/core/region_names.h"
@@ -182,8 +183,12 @@ TEST_F(ShippedTransitions, EachRegionSwitchesOnItsRecordedDay) {
         ASSERT_EQ(onFirst.reckoning, LocalReckoning::Gregorian);
         EXPECT_EQ((CalendarDate{onFirst.day, onFirst.month, onFirst.year}), k.firstGregorian);
 
-        // And it stays Gregorian: today's date, as at start-up.
-        EXPECT_EQ(At(k.region, OnGregorian(1, 1, 2025)).reckoning, LocalReckoning::Gregorian);
+        // And it stays Gregorian: today's date, as at start-up (France after its Republican
+        // calendar by a line that names the Gregorian calendar).
+        const LocalDate today = At(k.region, OnGregorian(1, 1, 2025));
+        EXPECT_TRUE(today.reckoning == LocalReckoning::Gregorian ||
+                    (today.reckoning == LocalReckoning::Calendar && today.calendar == &GregorianCalendarSystem()));
+        EXPECT_EQ((CalendarDate{today.day, today.month, today.year}), (CalendarDate{1, 1, 2025}));
     }
     // Every region but the two ancient empires is in the table, or (reaching the Gregorian
     // calendar through a named calendar's line) in WellKnownLocalDates.
@@ -291,6 +296,16 @@ TEST_F(ShippedTransitions, WellKnownLocalDates) {
         {"Pisan year runs ahead", "Pisa", 14, 3, 1700, "25 March 1701 | Anno Domini | Pisan Style"},
         {"Pisa, last Pisan day", "Pisa", 20, 12, 1749, "31 December 1750 | Anno Domini | Pisan Style"},
         {"Pisa, 1 January 1750", "Pisa", 21, 12, 1749, "1 January 1750 | Anno Domini | New Style"},
+        // France: 1 Vendémiaire I = 22 September 1792 (Julian 11 September); 9 Thermidor II =
+        // 27 July 1794 (Julian 16 July; python3-convertdate french_republican gives (2, 11, 9));
+        // 10 Nivôse XIV = 31 December 1805 was the last Republican day. Canada keeps the
+        // Gregorian date.
+        {"France before the Republic", "France", 10, 9, 1792, "21 September 1792 | Anno Domini | New Style"},
+        {"1 Vendémiaire I", "France", 11, 9, 1792, "1 Vendémiaire I | Republican Era | Republican Year"},
+        {"9 Thermidor II", "France", 16, 7, 1794, "9 Thermidor II | Republican Era | Republican Year"},
+        {"last Republican day", "France", 19, 12, 1805, "10 Nivôse XIV | Republican Era | Republican Year"},
+        {"France Gregorian again", "France", 20, 12, 1805, "1 January 1806 | Anno Domini | New Style"},
+        {"Canada keeps the Gregorian date", "Canada", 16, 7, 1794, "27 July 1794 | Anno Domini | New Style"},
     };
     for (const FactCase& k : cases) {
         SCOPED_TRACE(k.what);

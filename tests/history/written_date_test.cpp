@@ -138,6 +138,12 @@ TEST_F(WrittenDateTest, HandCheckedReadings) {
         {"Philippines", "30 December 1844", {{19, 12, 1844}}},
         {"Philippines", "1 January 1845", {{20, 12, 1844}}},
         {"Philippines", "31 December 1844", {}},
+        // 9 Thermidor II = 27 July 1794 (Julian 16 July), the fall of Robespierre; the Republic
+        // wrote its years in Roman numerals. Canada never used the Republican calendar.
+        {"France", "9 Thermidor II", {{16, 7, 1794}}},
+        {"France", "9 thermidor 2", {{16, 7, 1794}}},
+        {"France", "10 Nivôse XIV", {{19, 12, 1805}}},
+        {"Canada", "9 Thermidor II", {}},
         // Christmas style: in England before 1155 the year 1001 began on 25 December 1000.
         {"United Kingdom", "25 December 1001", {{25, 12, 1000}}},
         {"United Kingdom", "24 December 1001", {{24, 12, 1001}}},
@@ -217,6 +223,9 @@ TEST_F(WrittenDateTest, NoReadingSaysWhy) {
         {"Philippines", "31 December 1844", P::ReformGap,
          "In Philippines the day after 30 December 1844 was 1 January 1845."},
         {"Turkey", "20 February 1332", P::ReformGap, "In Turkey the day after 15 February 1332 was 1 March 1333."},
+        {"Canada", "9 Thermidor II", P::InvalidDate, "\"Thermidor\" is no month of the calendars Canada used."},
+        {"France", "31 Thermidor II", P::MonthTooShort,
+         "In France Thermidor 2 had only 30 days: the French Republican calendar was in force."},
     };
     for (const ProblemCase& k : cases) {
         SCOPED_TRACE(std::string(k.region) + ": " + k.text);
