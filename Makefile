@@ -63,8 +63,8 @@ clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
 
 # Fuzzing and the long soak (both also part of .ci/run in their short forms).
-#   make fuzz   libFuzzer harnesses of the readers, built with clang into build-fuzz, about
-#               30 s each (FUZZ_SECONDS=...)
+#   make fuzz   libFuzzer harnesses of the readers and the written-date lookup, built with
+#               clang into build-fuzz, about 30 s each (FUZZ_SECONDS=...)
 #   make soak   100 000 random window actions through the driver of the sanitizer build
 #               (SOAK_ACTIONS=..., SOAK_SEED=...)
 SOAK_ACTIONS ?= 100000

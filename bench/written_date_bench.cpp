@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "calendar/day_numbers.h"
 #include "history/core/eras.h"
 #include "history/core/transitions_file.h"
 #include "history/core/written_date.h"
@@ -59,6 +60,34 @@ void BM_FindWrittenDate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FindWrittenDate);
+
+// A region with n transitions (a long, finely divided history: every 10 days the Gregorian
+// calendar is adopted or left again, the Julian spans alternating between the Old Style and
+// the January style), looked up for a date in the middle of it and for one that matches no day
+// (so that every explanation is tried). Linear or n log n in n: 32 000 lines once took 2.6 s.
+void BM_FindWrittenDateLongRegion(benchmark::State& state) {
+    const Tables& t = SharedTables();
+    const auto n = static_cast<int>(state.range(0));
+    std::vector<CTransition> list;
+    double jd = 2086308.5;  // 1 January 1000 (Julian)
+    for (int k = 0; k < n; ++k, jd += 10.0) {
+        const CalendarDate d = JDToJulian(jd);
+        list.push_back({k % 2 == 1 ? kGregorianSwitchCode : 0, 0, k % 4 == 0 ? 1 : 0, d.day, d.month, d.year});
+    }
+    CRegion region;
+    region.m_name = "Long";
+    region.m_transitions = std::move(list);
+    const CalendarDate middle = JDToJulian(2086308.5 + 10.0 * (n / 2) + 3.0);
+    const WrittenDate dates[] = {{middle.day, middle.month, middle.year, std::nullopt, std::nullopt},
+                                 {30, 2, 1500, std::nullopt, std::nullopt}};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const WrittenDateLookup r = FindWrittenDate(region, dates[i++ % 2], t.eras, t.styles, kMonths);
+        benchmark::DoNotOptimize(r.readings.data());
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_FindWrittenDateLongRegion)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // 100 000 rows over all 76 regions and a spread of years, about one in eight unreadable or
 // impossible, converted from memory to memory.

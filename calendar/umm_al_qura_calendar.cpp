@@ -34,12 +34,7 @@ const LunarYearTable& Years() {
 }  // namespace
 
 DayNumberRange UmmAlQuraCalendar::Range() const {
-    static const DayNumberRange range = [] {
-        const std::vector<IcuMonth>* first = Years().Months(kFirstYear);
-        const std::vector<IcuMonth>* last = Years().Months(kLastYear);
-        if (!first || !last) return DayNumberRange{0, -1};  // ICU failed: no day has a date
-        return DayNumberRange{first->front().firstDay, last->back().firstDay + last->back().days - 1};
-    }();
+    static const DayNumberRange range = Years().Days();
     return range;
 }
 

@@ -10,6 +10,7 @@
 #include "app/cli/place_options.h"
 #include "astro/core/almanac_texts.h"
 #include "astro/core/almanac_year.h"
+#include "platform/core/quoted_argument.h"
 
 namespace chronel {
 
@@ -30,7 +31,8 @@ const char kAlmanacHelp[] =
     "                  the place (none: the default city)\n"
     "  --clock C       standard (the fixed offset, default) or local (the zone's rules)\n"
     "  --format F      text (default), csv, json (an array of days), or ics (an iCalendar file\n"
-    "                  with the year's principal phases, equinoxes and solstices)\n"
+    "                  with the year's principal phases, equinoxes and solstices; years 1\n"
+    "                  to 9999 only)\n"
     "  --help          show this help\n";
 
 // Julian Day of the Unix epoch, for the time of export.
@@ -55,11 +57,15 @@ AlmanacCommand ParseAlmanacCommand(const std::vector<std::string>& args, const C
                              : f == "ics"  ? AlmanacFormat::ICalendar
                                            : AlmanacFormat::Text;
         } else if (!place.Take(in)) {
-            throw UsageError("unknown argument '" + in.Peek() + "'");
+            throw UsageError("unknown argument " + QuotedArgument(in.Peek()));
         }
     }
     if (!year) throw UsageError("--year is needed");
     command.year = *year;
+    if (command.format == AlmanacFormat::ICalendar && !IcsHoldsYear(command.year))
+        throw UsageError("an iCalendar file holds only the years " + std::to_string(kIcsFirstYear) + " to " +
+                         std::to_string(kIcsLastYear) + ", not " + std::to_string(command.year) +
+                         " (csv and json hold every year)");
     command.place = place.Resolve(catalogues);
     return command;
 }
@@ -72,7 +78,7 @@ void WriteAlmanacYear(const AlmanacCommand& command, double stampJdUt, Output& o
     const PlaceClock clock = ResolvePlaceClock(command.clockTime ? command.place.zoneId : std::string(),
                                                command.place.position.timeZone);
     if (clock.zoneUnknown)
-        std::cerr << "chronel almanac: " << UnknownZoneMessage(command.place) << '\n';
+        std::cerr << "chronel almanac: " << UnknownZoneMessage(command.place, clock) << '\n';
     const ObserverPlace& p = command.place.position;
     const std::vector<Almanac> days = ComputeAlmanacYear(command.year, p.latitude, p.longitude, clock.offsetAt);
     switch (command.format) {

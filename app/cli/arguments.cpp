@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/core/quoted_argument.h"
+
 namespace chronel {
 
 std::optional<std::string> ArgumentReader::Option(std::string_view name) {
@@ -21,6 +23,13 @@ std::optional<std::string> ArgumentReader::Option(std::string_view name) {
     return std::nullopt;
 }
 
+const std::string& CheckedName(const std::string& name, std::string_view option) {
+    if (name.size() > kMaxNameBytes)
+        throw UsageError(std::string(option) + ": a name of " + std::to_string(name.size()) +
+                         " bytes; no city, region or era has a name longer than " + std::to_string(kMaxNameBytes));
+    return name;
+}
+
 bool ArgumentReader::Flag(std::string_view name) {
     if (Done() || m_args[m_next] != name) return false;
     ++m_next;
@@ -34,7 +43,7 @@ double ParseNumber(const std::string& text, std::string_view what) {
     const double value = std::strtod(begin, &end);
     const bool hexOrWord = text.find_first_of("xXnN") != std::string::npos;  // no hex, inf or nan
     if (text.empty() || end != begin + text.size() || hexOrWord || !std::isfinite(value) || errno == ERANGE)
-        throw UsageError(std::string(what) + " is not a number: '" + text + "'");
+        throw UsageError(std::string(what) + " is not a number: " + QuotedArgument(text));
     return value;
 }
 
@@ -44,10 +53,10 @@ long long ParseInteger(const std::string& text, std::string_view what, long long
     errno = 0;
     const long long value = std::strtoll(begin, &end, 10);
     if (text.empty() || end != begin + text.size() || errno == ERANGE || text.front() == ' ')
-        throw UsageError(std::string(what) + " is not a whole number: '" + text + "'");
+        throw UsageError(std::string(what) + " is not a whole number: " + QuotedArgument(text));
     if (value < lower || value > upper)
         throw UsageError(std::string(what) + " must be from " + std::to_string(lower) + " to " + std::to_string(upper) +
-                         ": '" + text + "'");
+                         ": " + QuotedArgument(text));
     return value;
 }
 
@@ -57,7 +66,7 @@ std::string ParseChoice(const std::string& text, std::string_view what, const st
         if (c == text) return c;
         list += (list.empty() ? "" : "|") + c;
     }
-    throw UsageError(std::string(what) + " must be " + list + ": '" + text + "'");
+    throw UsageError(std::string(what) + " must be " + list + ": " + QuotedArgument(text));
 }
 
 }  // namespace chronel

@@ -33,6 +33,14 @@ private:
     std::size_t m_next = 0;
 };
 
+// Longer than any name of a city, region or era (the longest, a city's, has 45 bytes), with
+// room to spare: a longer value names nothing, and is refused at once, before the names are
+// searched for close ones (at 100 000 bytes that search took seconds).
+constexpr std::size_t kMaxNameBytes = 100;
+
+// name, or a usage error naming option when it is longer than kMaxNameBytes.
+const std::string& CheckedName(const std::string& name, std::string_view option);
+
 // A finite decimal number, the whole text ("2451545.5", "-0.25", "1e3"); a usage error naming
 // what otherwise.
 double ParseNumber(const std::string& text, std::string_view what);

@@ -12,6 +12,8 @@
 #include "app/cli/regions_command.h"
 #include "app/cli/window_launcher.h"
 #include "app/core/command_line.h"
+#include "app/core/display_check.h"
+#include "platform/core/quoted_argument.h"
 
 namespace {
 
@@ -52,11 +54,16 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "regions") return chronel::RunRegionsCommand({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "easter") return chronel::RunEasterCommand({args.begin() + 1, args.end()});
     if (!args.empty() && !args[0].empty() && args[0][0] != '-') {
-        std::fprintf(stderr, "chronel: unknown subcommand '%s'\nTry 'chronel --help'.\n", args[0].c_str());
+        std::fprintf(stderr, "chronel: unknown subcommand %s\nTry 'chronel --help'.\n",
+                     chronel::QuotedArgument(args[0]).c_str());
         return 2;
     }
     const chronel::CommandLine cl = chronel::ParseCommandLine(args, false);
     if (const auto status = chronel::AnswerWithoutWindows(cl, "chronel", kUsage, CHRONEL_VERSION)) return *status;
+    if (const auto problem = chronel::NoDisplayProblem()) {
+        std::fprintf(stderr, "chronel: %s\n", problem->c_str());
+        return 1;
+    }
     const std::string failure = chronel::ExecWindowProgram(args);
     std::fprintf(stderr, "chronel: %s\n", failure.c_str());
     return 1;

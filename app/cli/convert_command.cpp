@@ -1,8 +1,9 @@
 #include "app/cli/convert_command.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
-#include <sstream>
 
 #include "app/cli/arguments.h"
 #include "app/cli/calendar_options.h"
@@ -18,6 +19,9 @@
 #include "history/core/written_date_batch.h"
 #include "history/core/written_date_text.h"
 #include "calendar/calendar_names.h"
+#include "platform/core/input_stream.h"
+#include "platform/core/standard_output.h"
+#include "platform/core/quoted_argument.h"
 
 namespace chronel {
 
@@ -71,20 +75,27 @@ std::string TextLine(const DayOfReading& d) {
 }
 
 int ConvertBatchFile(const std::string& path, const Catalogues& c) {
-    std::ifstream file;
-    if (path != "-") {
-        file.open(path, std::ios::binary);
-        if (!file) {
-            std::cerr << "chronel convert: cannot read " << path << "\n";
-            return 1;
-        }
+    // Read through a descriptor, so that a folder or a failing read (EIO) is a message, not an
+    // exception out of a stream buffer.
+    // Row by row: each piece of answers is written as soon as it is ready.
+    InputStream input(path);
+    const std::string name = path == "-" ? "standard input" : path;
+    if (!input.Problem().empty()) {
+        std::cerr << "chronel convert: cannot read " << name << ": " << input.Problem() << "\n";
+        return 1;
     }
-    std::istream& in = path == "-" ? std::cin : static_cast<std::istream&>(file);
-    std::ostringstream out;
-    ConvertBatch(in, out, c.regions, c.eras, c.styles, g_monthNames);
-    std::cout << out.str();
-    std::cout.flush();
-    return std::cout ? 0 : 1;
+    const ReadBytes read = [&input](char* buffer, std::size_t size) { return input.Read(buffer, size); };
+    const WriteBytes write = [&input](std::string_view piece) {
+        if (!input.Problem().empty()) return false;  // the rows after a failed read are not answered
+        WriteStandardOutput(piece, "chronel convert");  // a failure ends the program, with a message
+        return true;
+    };
+    ConvertBatch(read, write, c.regions, c.eras, c.styles, g_monthNames);
+    if (!input.Problem().empty()) {
+        std::cerr << "chronel convert: cannot read " << name << ": " << input.Problem() << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -94,11 +105,11 @@ ConvertCommand ParseConvertCommand(const std::vector<std::string>& args) {
     ArgumentReader in(args);
     while (!in.Done()) {
         if (auto v = in.Option("--region")) {
-            command.region = *v;
+            command.region = CheckedName(*v, "--region");
         } else if (auto v = in.Option("--era")) {
-            command.era = *v;
+            command.era = CheckedName(*v, "--era");
         } else if (auto v = in.Option("--calendar")) {
-            command.calendar = *v;
+            command.calendar = CheckedName(*v, "--calendar");
         } else if (auto v = in.Option("--batch")) {
             command.batch = *v;
         } else if (auto v = in.Option("--format")) {
@@ -106,7 +117,7 @@ ConvertCommand ParseConvertCommand(const std::vector<std::string>& args) {
         } else if (command.date.empty() && !in.Peek().empty() && in.Peek()[0] != '-') {
             command.date = in.Take();
         } else {
-            throw UsageError("unknown argument '" + in.Peek() + "'");
+            throw UsageError("unknown argument " + QuotedArgument(in.Peek()));
         }
     }
     if (!command.batch.empty()) {
@@ -198,12 +209,11 @@ void WriteCalendarConversion(const ConvertCommand& command, Output& out) {
 void WriteConversion(const ConvertCommand& command, const Catalogues& c, Output& out) {
     if (!command.calendar.empty()) return WriteCalendarConversion(command, out);
     const auto number = FindRegionNumber(command.region);
-    if (!number)
-        throw UsageError(WithCloseRegionNames("unknown region '" + command.region + "'", command.region));
+    if (!number) throw UsageError(WithCloseRegionNames("unknown region " + QuotedArgument(command.region), command.region));
     const std::string region(g_regionNames[*number]);
     std::string text = command.date;
     if (!command.era.empty()) {
-        if (!FindEraByName(c.eras, command.era)) throw UsageError("unknown era '" + command.era + "'");
+        if (!FindEraByName(c.eras, command.era)) throw UsageError("unknown era " + QuotedArgument(command.era));
         text += " " + command.era;
     }
     const WrittenDateParse parsed = ParseWrittenDate(text, c.eras, g_monthNames);

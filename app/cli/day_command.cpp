@@ -16,6 +16,7 @@
 #include "app/core/today.h"
 #include "history/core/region_lookup.h"
 #include "history/core/region_names.h"
+#include "platform/core/quoted_argument.h"
 
 namespace chronel {
 
@@ -73,7 +74,7 @@ CalendarDate ParseDateOption(const std::string& text, std::string_view option) {
     const std::size_t second = text.rfind('-');
     const std::size_t first = second == std::string::npos || second == 0 ? std::string::npos : text.rfind('-', second - 1);
     if (first == std::string::npos || first == 0)
-        throw UsageError(std::string(option) + " needs a date Y-M-D: '" + text + "'");
+        throw UsageError(std::string(option) + " needs a date Y-M-D: " + QuotedArgument(text));
     const std::string what = std::string(option) + " date";
     CalendarDate d;
     d.year = static_cast<int>(ParseInteger(text.substr(0, first), what, -2147483647LL, 2147483647LL));
@@ -104,8 +105,9 @@ double JulianOption(const CalendarDate& d) {
 
 // The table's name of the region typed (any case, with or without accents).
 std::string RegionOption(const std::string& name, std::string_view option) {
+    CheckedName(name, option);
     if (const auto number = FindRegionNumber(name)) return std::string(g_regionNames[*number]);
-    throw UsageError(WithCloseRegionNames(std::string(option) + ": unknown region '" + name + "'", name));
+    throw UsageError(WithCloseRegionNames(std::string(option) + ": unknown region " + QuotedArgument(name), name));
 }
 
 }  // namespace
@@ -162,7 +164,7 @@ DayCommand ParseDayCommand(const std::vector<std::string>& args, const Catalogue
         } else if (auto v = in.Option("--format")) {
             command.format = ParseOutputFormat(*v);
         } else {
-            throw UsageError("unknown option '" + in.Peek() + "'");
+            throw UsageError("unknown option " + QuotedArgument(in.Peek()));
         }
     }
 
@@ -215,7 +217,7 @@ int RunDayCommand(const std::vector<std::string>& args) {
         const Catalogues catalogues = LoadCatalogues(std::cerr, nullptr, NamesACity(args) ? CityNeed::AllCities : CityNeed::DefaultCityOnly);
         const DayCommand command = ParseDayCommand(args, catalogues, Today());
         if (command.first.clock && command.first.clock->zoneUnknown)
-            std::cerr << "chronel day: " << UnknownZoneMessage(command.first.place) << '\n';
+            std::cerr << "chronel day: " << UnknownZoneMessage(command.first.place, *command.first.clock) << '\n';
         WriteDays(command, catalogues, out);
         return 0;
     });

@@ -3,6 +3,7 @@
 #include "app/cli/almanac_fields.h"
 #include "app/cli/calendar_fields.h"
 #include "calendar/calendar_names.h"
+#include "app/cli/typed_day_fields.h"
 
 namespace chronel {
 namespace {
@@ -15,6 +16,7 @@ struct CalendarTexts {
     const std::string& leap;
     const std::string& dayOfYear;
     const std::string& weekOfYear;
+    std::string_view iso;  // written as "iso" unless empty
 };
 
 void WriteCalendar(FieldSink& sink, const char* key, const CalendarTexts& t) {
@@ -26,6 +28,7 @@ void WriteCalendar(FieldSink& sink, const char* key, const CalendarTexts& t) {
     sink.Text("leapYear", t.leap);
     sink.Text("dayOfYear", t.dayOfYear);
     sink.Text("weekOfYear", t.weekOfYear);
+    if (!t.iso.empty()) sink.Text("iso", t.iso);
     sink.EndObject();
 }
 
@@ -38,12 +41,12 @@ void WriteEasterDate(FieldSink& sink, const char* key, const std::string& day, c
 
 }  // namespace
 
-void WriteCalendarObject(FieldSink& sink, const char* key, const DatePanelTexts& p, bool gregorian) {
+void WriteCalendarObject(FieldSink& sink, const char* key, const DatePanelTexts& p, bool gregorian, std::string_view iso) {
     if (gregorian)
         WriteCalendar(sink, key,
-                      {p.gregDay, p.gregMonthItem, p.gregYear, p.gregEraItem, p.gregLeap, p.gregDayOfYear, p.gregWeekOfYear});
+                      {p.gregDay, p.gregMonthItem, p.gregYear, p.gregEraItem, p.gregLeap, p.gregDayOfYear, p.gregWeekOfYear, iso});
     else
-        WriteCalendar(sink, key, {p.julDay, p.julMonthItem, p.julYear, p.julEraItem, p.julLeap, p.julDayOfYear, p.julWeekOfYear});
+        WriteCalendar(sink, key, {p.julDay, p.julMonthItem, p.julYear, p.julEraItem, p.julLeap, p.julDayOfYear, p.julWeekOfYear, iso});
 }
 
 void WriteEasterDateObjects(FieldSink& sink, const ComputusTexts& e) {
@@ -65,12 +68,15 @@ void WriteLocalDateObject(FieldSink& sink, const char* key, const std::string& r
 
 void WriteDayFields(const DayReport& r, FieldSink& sink) {
     const DatePanelTexts& p = r.panels;
+    // The values for scripts (typed_day_fields.h) go in JSON only; a table keeps its columns.
+    const bool typed = !sink.Tabular();
     sink.BeginObject({});
-    WriteCalendarObject(sink, "gregorian", p, true);
-    WriteCalendarObject(sink, "julian", p, false);
+    WriteCalendarObject(sink, "gregorian", p, true, typed ? GregorianIsoDate(r.dates) : std::string());
+    WriteCalendarObject(sink, "julian", p, false, typed ? JulianIsoDate(r.dates) : std::string());
     sink.Text("weekday", p.weekday);
     sink.Text("julianDay", p.julianDay);
     sink.Text("modifiedJulianDay", p.modifiedJulianDay);
+    if (typed) WriteDayNumbers(sink, r);
 
     sink.BeginObject("place");
     sink.Text("name", r.place.name);
@@ -90,12 +96,14 @@ void WriteDayFields(const DayReport& r, FieldSink& sink) {
     sink.Text("dayLength", rs.dayLength);
     sink.Text("moonrise", rs.moonrise);
     sink.Text("moonset", rs.moonset);
+    if (typed) WriteRiseSetEvents(sink, r.riseSet, rs);
 
     sink.BeginObject("moon");
     sink.Number("picture", r.moon.pictureIndex);
     sink.Text("phase", r.moon.texts.name);
     sink.Text("phaseDate", r.moon.texts.date);
     sink.Text("phaseTime", r.moon.texts.time);
+    if (typed) sink.Text("nextPhaseUt", NextPhaseUt(r.moon));
     sink.EndObject();
 
     const ComputusTexts& e = r.easter;

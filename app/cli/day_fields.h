@@ -9,11 +9,15 @@ namespace chronel {
 
 // One object: gregorian, julian, weekday, julianDay, modifiedJulianDay, place, sunrise, sunset,
 // dayLength, moonrise, moonset, moon, easter, localDates. Every text as the windows show it.
+// In JSON (a sink that is not Tabular) also the values for scripts of typed_day_fields.h:
+// gregorian.iso, julian.iso, julianDayNumber, modifiedJulianDayNumber, events,
+// moon.nextPhaseUt.
 void WriteDayFields(const DayReport& report, FieldSink& sink);
 
 // The object "gregorian" or "julian" of a day: day, month, year, era, leapYear, dayOfYear,
-// weekOfYear, as the date panel shows them.
-void WriteCalendarObject(FieldSink& sink, const char* key, const DatePanelTexts& panels, bool gregorian);
+// weekOfYear, as the date panel shows them; then iso ("YYYY-MM-DD") when given.
+void WriteCalendarObject(FieldSink& sink, const char* key, const DatePanelTexts& panels, bool gregorian,
+                         std::string_view iso = {});
 
 // Into the open object, the three Easter dates as objects of day and month, as the Computus
 // window shows them: catholic, orthodoxJulian, orthodoxGregorian.

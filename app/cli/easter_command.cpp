@@ -9,6 +9,7 @@
 #include "app/cli/json_sink.h"
 #include "easter/core/computus_texts.h"
 #include "calendar/calendar_names.h"
+#include "platform/core/quoted_argument.h"
 
 namespace chronel {
 
@@ -47,7 +48,7 @@ EasterCommand ParseEasterCommand(const std::vector<std::string>& args) {
         } else if (!from && !in.Peek().empty() && in.Peek()[0] != '-') {
             from = static_cast<int>(ParseInteger(in.Take(), "YEAR", 1, kLastYear));
         } else {
-            throw UsageError(from ? "unknown argument '" + in.Peek() + "'" : "YEAR must be from 1 to 1000000: '" + in.Peek() + "'");
+            throw UsageError(from ? "unknown argument " + QuotedArgument(in.Peek()) : "YEAR must be from 1 to 1000000: " + QuotedArgument(in.Peek()));
         }
     }
     if (!from) throw UsageError("a YEAR is needed");

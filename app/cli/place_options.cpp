@@ -1,6 +1,7 @@
 #include "app/cli/place_options.h"
 
 #include "app/cli/city_lookup.h"
+#include "platform/core/quoted_argument.h"
 
 namespace chronel {
 namespace {
@@ -9,7 +10,7 @@ double InRange(const std::string& text, const char* option, double limit, const 
     const double value = ParseNumber(text, option);
     if (value < -limit || value > limit)
         throw UsageError(std::string(option) + " must be from -" + std::to_string(static_cast<int>(limit)) + " to " +
-                         std::to_string(static_cast<int>(limit)) + unit + ": '" + text + "'");
+                         std::to_string(static_cast<int>(limit)) + unit + ": " + QuotedArgument(text));
     return value;
 }
 
@@ -23,7 +24,7 @@ bool NamesACity(const std::vector<std::string>& args) {
 
 bool PlaceOptions::Take(ArgumentReader& in) {
     if (auto v = in.Option("--city")) {
-        m_city = *v;
+        m_city = CheckedName(*v, "--city");
     } else if (auto v = in.Option("--lat")) {
         m_latitude = InRange(*v, "--lat", 90, "");
     } else if (auto v = in.Option("--lon")) {
@@ -44,7 +45,7 @@ DayPlace PlaceOptions::Resolve(const Catalogues& c) const {
     if (!m_city) return StartupPlace(c);
     if (const auto row = FindCityByName(c.cities, *m_city))
         if (auto place = CityPlace(c, *row)) return *place;
-    throw UsageError(WithCloseNames("unknown city '" + *m_city + "'", c.cities.cityNames, *m_city));
+    throw UsageError(WithCloseNames("unknown city " + QuotedArgument(*m_city), c.cities.cityNames, *m_city));
 }
 
 }  // namespace chronel

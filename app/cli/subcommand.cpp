@@ -3,18 +3,21 @@
 #include <iostream>
 
 #include "app/cli/arguments.h"
+#include "platform/core/quoted_argument.h"
+#include "platform/core/standard_output.h"
 
 namespace chronel {
 
 int RunSubcommand(const char* name, const char* usage, const char* help, const std::vector<std::string>& args,
                   const std::function<int(Output& out)>& work) {
+    const std::string program = std::string("chronel ") + name;
     for (const std::string& a : args)
         if (a == "--help" || a == "-h") {
-            std::cout << usage << '\n' << help;
+            WriteStandardOutput(std::string(usage) + '\n' + help, program.c_str());
             return 0;
         }
     try {
-        Output out(stdout);
+        Output out(stdout, program.c_str());
         const int status = work(out);
         if (!out.Flush()) {
             std::cerr << "chronel " << name << ": cannot write the output\n";
@@ -22,7 +25,7 @@ int RunSubcommand(const char* name, const char* usage, const char* help, const s
         }
         return status;
     } catch (const UsageError& e) {
-        std::cerr << "chronel " << name << ": " << e.what() << '\n' << usage;
+        std::cerr << "chronel " << name << ": " << EscapedControls(e.what()) << '\n' << usage;
         return 2;
     }
 }

@@ -1,6 +1,10 @@
 #include "app/core/command_line.h"
 
 #include <cstdio>
+#include <string>
+
+#include "platform/core/quoted_argument.h"
+#include "platform/core/standard_output.h"
 
 namespace chronel {
 
@@ -31,7 +35,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, bool allowDri
         } else if (allowDriverOptions && (a.empty() || a[0] != '-' || a == "-")) {
             cl.files.push_back(a);
         } else {
-            cl.error = "unknown option: " + a;
+            cl.error = "unknown option " + QuotedArgument(a);
             return cl;
         }
     }
@@ -45,11 +49,11 @@ std::optional<int> AnswerWithoutWindows(const CommandLine& cl, const char* progr
         return 2;
     }
     if (cl.help) {
-        std::fputs(usage, stdout);
+        WriteStandardOutput(usage, program);
         return 0;
     }
     if (cl.version) {
-        std::printf("%s %s\n", program, version);
+        WriteStandardOutput(std::string(program) + " " + version + "\n", program);
         return 0;
     }
     return std::nullopt;

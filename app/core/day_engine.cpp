@@ -34,8 +34,9 @@ LocalDateRowReport ComputeLocalDateRow(const std::string& region, const DateStat
     return {region, LocalDateRowFor(c.regions, region, day, c.eras, c.styles, g_monthNames)};
 }
 
-std::string UnknownZoneMessage(const DayPlace& place) {
-    return place.name + ": time zone '" + place.zoneId + "' is not in the time-zone database; using its fixed offset";
+std::string UnknownZoneMessage(const DayPlace& place, const PlaceClock& clock) {
+    const std::string problem = clock.zoneProblem.empty() ? "is not in the time-zone database" : clock.zoneProblem;
+    return place.name + ": time zone '" + place.zoneId + "' " + problem + "; using its fixed offset";
 }
 
 DayReport ComputeDay(const DayQuery& query, const Catalogues& catalogues) {
@@ -71,8 +72,8 @@ DayReport ComputeDay(const DayQuery& query, const Catalogues& catalogues) {
         // The almanac's clock is the place's zone with clock time, else its fixed offset.
         const bool zone = r.clock.zoneApplied;
         const UtcOffsetAt clockOffset = zone ? clock->offsetAt : FixedUtcOffset(p.timeZone);
-        const double searchOffset =
-            zone ? DaySearchOffset(d.m_gregYear, d.m_gregMonth, d.m_gregDay, clockOffset) : p.timeZone;
+        // The same 24 hours as the rise and set above (DaySearchOffset with clock time).
+        const double searchOffset = r.clock.searchOffsetHours;
         r.almanac = ComputeAlmanac(d.m_gregYear, d.m_gregMonth, d.m_gregDay, p.latitude, p.longitude, searchOffset,
                                    clockOffset);
         r.almanacTexts = FormatAlmanacTexts(*r.almanac);

@@ -55,7 +55,8 @@ struct DayQuery {
 // The clock of the place's zone; with an empty id, the fixed offset (the database untouched).
 std::shared_ptr<const PlaceClock> ResolveDayClock(const DayPlace& place);
 
-// The line for standard error when the place's zone id is not in the time-zone database.
-std::string UnknownZoneMessage(const DayPlace& place);
+// The line for standard error when the place's zone cannot be used (not in the database, or
+// its file cannot be read).
+std::string UnknownZoneMessage(const DayPlace& place, const PlaceClock& clock);
 
 }  // namespace chronel

@@ -6,8 +6,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
 #include <QPainter>
@@ -23,6 +26,8 @@
 #include "app/core/today.h"
 #include "app/core/trace.h"
 #include "app/ui/about_dlg.h"
+#include "app/ui/calendars_dlg.h"
+#include "app/ui/keys_box.h"
 #include "app/ui/quick_button.h"
 #include "app/ui/user_settings.h"
 #include "astro/core/almanac_year.h"
@@ -40,6 +45,14 @@
 namespace chronel {
 namespace {
 
+// A side window is first shown beside the main window, where it hides none of it, when the
+// screen has room.
+void PlaceBeside(const QWidget* main, QWidget* window) {
+    const QPoint beside = main->frameGeometry().topRight() + QPoint(8, 0);
+    const QScreen* screen = main->screen();
+    if (screen && screen->availableGeometry().contains(QRect(beside, window->size()))) window->move(beside);
+}
+
 void ShowSideWindow(QWidget* window) {
     if (!window) return;
     window->show();
@@ -48,29 +61,30 @@ void ShowSideWindow(QWidget* window) {
 }
 
 // The sixteen arrow buttons: the control, whether it is the upper button of its pair (up arrow,
-// steps forward) and the step it makes.
+// steps forward), the step it makes and its tooltip.
 struct ArrowButton {
     int id;
     bool upper;
     void (*step)(DateState&);
+    const char* tip;
 };
 constexpr std::array<ArrowButton, 16> kArrowButtons = {{
-    {kGregorianDayUpArrow, true, [](DateState& s) { StepDay(s, +1); }},
-    {kGregorianDayDownArrow, false, [](DateState& s) { StepDay(s, -1); }},
-    {kJulianDayUpArrow, true, [](DateState& s) { StepDay(s, +1); }},
-    {kJulianDayDownArrow, false, [](DateState& s) { StepDay(s, -1); }},
-    {kGregorianMonthUpArrow, true, [](DateState& s) { StepGregorianMonth(s, +1); }},
-    {kGregorianMonthDownArrow, false, [](DateState& s) { StepGregorianMonth(s, -1); }},
-    {kJulianMonthUpArrow, true, [](DateState& s) { StepJulianMonth(s, +1); }},
-    {kJulianMonthDownArrow, false, [](DateState& s) { StepJulianMonth(s, -1); }},
-    {kGregorianYearUpArrow, true, [](DateState& s) { StepGregorianYears(s, +1); }},
-    {kGregorianYearDownArrow, false, [](DateState& s) { StepGregorianYears(s, -1); }},
-    {kJulianYearUpArrow, true, [](DateState& s) { StepJulianYear(s, +1); }},
-    {kJulianYearDownArrow, false, [](DateState& s) { StepJulianYear(s, -1); }},
-    {kGregorianCenturyUpArrow, true, [](DateState& s) { StepGregorianYears(s, +100); }},
-    {kGregorianCenturyDownArrow, false, [](DateState& s) { StepGregorianYears(s, -100); }},
-    {kJulianCenturyUpArrow, true, [](DateState& s) { StepJulianCentury(s, +1); }},
-    {kJulianCenturyDownArrow, false, [](DateState& s) { StepJulianCentury(s, -1); }},
+    {kGregorianDayUpArrow, true, [](DateState& s) { StepDay(s, +1); }, "Next day"},
+    {kGregorianDayDownArrow, false, [](DateState& s) { StepDay(s, -1); }, "Previous day"},
+    {kJulianDayUpArrow, true, [](DateState& s) { StepDay(s, +1); }, "Next day"},
+    {kJulianDayDownArrow, false, [](DateState& s) { StepDay(s, -1); }, "Previous day"},
+    {kGregorianMonthUpArrow, true, [](DateState& s) { StepGregorianMonth(s, +1); }, "Next month (Gregorian)"},
+    {kGregorianMonthDownArrow, false, [](DateState& s) { StepGregorianMonth(s, -1); }, "Previous month (Gregorian)"},
+    {kJulianMonthUpArrow, true, [](DateState& s) { StepJulianMonth(s, +1); }, "Next month (Julian)"},
+    {kJulianMonthDownArrow, false, [](DateState& s) { StepJulianMonth(s, -1); }, "Previous month (Julian)"},
+    {kGregorianYearUpArrow, true, [](DateState& s) { StepGregorianYears(s, +1); }, "Next year (Gregorian)"},
+    {kGregorianYearDownArrow, false, [](DateState& s) { StepGregorianYears(s, -1); }, "Previous year (Gregorian)"},
+    {kJulianYearUpArrow, true, [](DateState& s) { StepJulianYear(s, +1); }, "Next year (Julian)"},
+    {kJulianYearDownArrow, false, [](DateState& s) { StepJulianYear(s, -1); }, "Previous year (Julian)"},
+    {kGregorianCenturyUpArrow, true, [](DateState& s) { StepGregorianYears(s, +100); }, "Next century (Gregorian)"},
+    {kGregorianCenturyDownArrow, false, [](DateState& s) { StepGregorianYears(s, -100); }, "Previous century (Gregorian)"},
+    {kJulianCenturyUpArrow, true, [](DateState& s) { StepJulianCentury(s, +1); }, "Next century (Julian)"},
+    {kJulianCenturyDownArrow, false, [](DateState& s) { StepJulianCentury(s, -1); }, "Previous century (Julian)"},
 }};
 
 QWidget* MakeArrowButton(const ControlTemplate& control, QWidget* parent) {
@@ -92,6 +106,10 @@ constexpr std::array<int, 5> kRowBFields = {kRowBDayField, kRowBMonthField, kRow
 
 // The line under the rows that answers a date typed into them, in dialog units.
 constexpr int kAsWrittenNoteX = 78, kAsWrittenNoteY = 273, kAsWrittenNoteWidth = 440, kAsWrittenNoteHeight = 12;
+// The Calendars button, in the row of Today, Locations and Computus; the clock-time sign, after
+// the Moonset field. Dialog units.
+constexpr int kCalendarsButtonX = 414, kCalendarsButtonY = 18, kCalendarsButtonWidth = 50, kCalendarsButtonHeight = 14;
+constexpr int kClockSignX = 485, kClockSignY = 151, kClockSignWidth = 80, kClockSignHeight = 14;
 
 // The Moon picture's place: pixel (275, 307) of a layout where a horizontal dialog unit was
 // 1.5 pixels and a vertical one 1.625, in dialog units so it follows the font and the scale.
@@ -136,21 +154,42 @@ void CCalendarDlg::OnInitDialog() {
     m_phaseInUtAction = m_systemMenu->addAction("Phase time in Universal Time (\u0394T)");
     m_phaseInUtAction->setCheckable(true);
     connect(m_phaseInUtAction, &QAction::toggled, this, &CCalendarDlg::SetPhaseInUniversalTime);
-    QAction* almanac = m_systemMenu->addAction("Almanac", this, &CCalendarDlg::OnOpenAlmanac);
-    almanac->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    almanac->setShortcutContext(Qt::WindowShortcut);
-    addAction(almanac);  // the shortcut works without opening the menu
-    m_systemMenu->addAction(QString::fromUtf8(kAboutMenuText), this, &CCalendarDlg::OnAbout);
+    m_almanacAction = m_systemMenu->addAction("Almanac", this, &CCalendarDlg::OnOpenAlmanac);
+    m_almanacAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    m_almanacAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_almanacAction);  // the shortcut works without opening the menu
+    m_aboutAction = m_systemMenu->addAction(QString::fromUtf8(kAboutMenuText), this, &CCalendarDlg::OnAbout);
+    m_calendarsAction = new QAction("Calendars", this);
+    m_calendarsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    m_calendarsAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_calendarsAction, &QAction::triggered, this, &CCalendarDlg::OnOpenCalendars);
+    addAction(m_calendarsAction);
     ConnectHandlers();
     ConnectShortcuts();
     NameControls(MainDialogAccessibleNames());
     Control(kPlaceButton)->setAccessibleDescription("Opens the Locations window");
     Control(kPlaceButton)->setToolTip("Choose the place (Locations)");
+    for (const ArrowButton& a : kArrowButtons) Control(a.id)->setToolTip(a.tip);
 
     m_asWrittenNote = new QLabel(this);
     m_asWrittenNote->setGeometry(Units().Rect(kAsWrittenNoteX, kAsWrittenNoteY, kAsWrittenNoteWidth, kAsWrittenNoteHeight));
     m_asWrittenNote->setAccessibleName("Local Historical Dates, date as written");
     m_asWrittenNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    m_calendarsButton = new QPushButton("Calendars", this);
+    m_calendarsButton->setGeometry(Units().Rect(kCalendarsButtonX, kCalendarsButtonY, kCalendarsButtonWidth, kCalendarsButtonHeight));
+    m_calendarsButton->setAutoDefault(false);
+    m_calendarsButton->setToolTip("The day in every calendar (Ctrl+K)");
+    connect(m_calendarsButton, &QPushButton::clicked, this, &CCalendarDlg::OnOpenCalendars);
+
+    m_clockSign = new QLabel("clock time", this);
+    m_clockSign->setGeometry(Units().Rect(kClockSignX, kClockSignY, kClockSignWidth, kClockSignHeight));
+    m_clockSign->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_clockSign->setAccessibleName("Rise and set times at clock time");
+    m_clockSign->hide();
+
+    // Last: the bar moves every control made above down by its own height.
+    BuildMenuBar();
 
     m_place = StartupPlace(*m_catalogues);
     SetText(kPlaceButton, m_place.name);
@@ -209,6 +248,13 @@ bool CCalendarDlg::eventFilter(QObject* watched, QEvent* event) {
             event->ignore();
             return true;
         }
+    }
+    // A text field would take Ctrl+K as "delete to the end of the line"; here it opens the
+    // Calendars window, from whichever control has the focus.
+    if (event->type() == QEvent::ShortcutOverride &&
+        QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == m_calendarsAction->shortcut()) {
+        event->ignore();
+        return true;
     }
     return TemplateDialog::eventFilter(watched, event);
 }
@@ -274,6 +320,7 @@ DayQuery CCalendarDlg::CurrentQuery() const {
     q.regionB = SelectedRegion(kRegionBList);
     q.options = m_options;
     q.options.almanac = AlmanacShown();
+    q.options.calendars = CalendarsShown();
     q.clock = m_clock;
     return q;
 }
@@ -283,7 +330,7 @@ void CCalendarDlg::UpdateAllPanels() {
     if (m_options.clockTime && !m_clock) {
         m_clock = ResolveDayClock(m_place);
         if (m_clock->zoneUnknown)
-            std::cerr << UnknownZoneMessage(m_place) << '\n';
+            std::cerr << UnknownZoneMessage(m_place, *m_clock) << '\n';
     }
     m_report = ComputeDay(CurrentQuery(), *m_catalogues);
     // The days of the year last typed stay as typed; everything else follows from m_jd.
@@ -295,6 +342,7 @@ void CCalendarDlg::UpdateAllPanels() {
     ShowDatePanels(m_report.panels);
     ShowRiseSet(m_report.riseSetTexts);
     ShowClockTips(m_report.clock);
+    ShowClockSign(m_report.clock);
     if (std::ostream* trace = TraceStream()) {
         const ObserverPlace& p = m_place.position;
         WriteRiseSetTrace(*trace, m_dates.m_gregYear, m_dates.m_gregMonth, m_dates.m_gregDay, p.longitude, p.latitude,
@@ -302,6 +350,7 @@ void CCalendarDlg::UpdateAllPanels() {
     }
     if (m_computusDlg) m_computusDlg->ShowEaster(m_report.easter);
     if (AlmanacShown()) ShowAlmanac();
+    if (CalendarsShown()) m_calendarsDlg->ShowDates(m_report.calendars);
     OnSelchangeRegionA();
     OnSelchangeRegionB();
     ShowMoonStrip(m_report.moon);
@@ -352,6 +401,32 @@ void CCalendarDlg::OnOpenAlmanac() {
     UpdateAllPanels();
 }
 
+void CCalendarDlg::OnExportAlmanacYear() {
+    OnOpenAlmanac();
+    m_almanacDlg->ExportYear();
+}
+
+bool CCalendarDlg::CalendarsShown() const { return m_calendarsDlg && m_calendarsDlg->isVisible(); }
+
+void CCalendarDlg::OnOpenCalendars() {
+    const bool created = !m_calendarsDlg;
+    if (created) {
+        m_calendarsDlg = new CalendarsDlg(this);
+        m_calendarsDlg->SetGoToDay([this](DayNumber day) { GoToDayNumber(day); });
+    }
+    ShowSideWindow(m_calendarsDlg);
+    UpdateAllPanels();
+    if (created) {  // its rows are made by the first day it shows: only then is its size known
+        m_calendarsDlg->layout()->activate();  // the rows were added to a window already shown
+        m_calendarsDlg->adjustSize();
+        PlaceBeside(this, m_calendarsDlg);
+    }
+}
+
+void CCalendarDlg::GoToDayNumber(DayNumber day) {
+    Change([day](DateState& s) { s.m_jd = static_cast<double>(day) - 0.5; });
+}
+
 void CCalendarDlg::ShowAlmanac() {
     if (!m_report.almanacTexts) return;
     m_almanacDlg->ShowDay(*m_report.almanacTexts, m_place.position.latitude < 0, QString::fromStdString(m_place.name));
@@ -374,6 +449,18 @@ void CCalendarDlg::SetClockTime(bool on) {
     m_options.clockTime = on;
     if (m_settings) m_settings->setValue(kClockTimeSetting, on);
     UpdateAllPanels();
+}
+
+// The sign says the times are at clock time; where the place has no zone it says they are not.
+void CCalendarDlg::ShowClockSign(const ClockReport& clock) {
+    const bool on = m_options.clockTime;
+    if (m_clockSign->isHidden() == on) m_clockSign->setVisible(on);
+    if (!on) return;
+    const QString text = clock.zoneApplied ? "clock time" : "clock time: no zone here";
+    const QString tip = clock.zoneApplied ? QString::fromStdString(clock.tooltip)
+                                          : "This place has no time zone: the times are at its fixed offset";
+    if (m_clockSign->text() != text) m_clockSign->setText(text);
+    if (m_clockSign->toolTip() != tip) m_clockSign->setToolTip(tip);
 }
 
 // With clock time, the five rise and set fields and the place button name the zone and the
@@ -451,7 +538,7 @@ std::string CCalendarDlg::AsWrittenNote() const { return m_asWrittenNote->text()
 
 QRect CCalendarDlg::MoonPictureRect() const {
     const int x = static_cast<int>(kMoonPictureX * Units().PixelsPerUnitX() + 0.5);
-    const int y = static_cast<int>(kMoonPictureY * Units().PixelsPerUnitY() + 0.5);
+    const int y = static_cast<int>(kMoonPictureY * Units().PixelsPerUnitY() + 0.5) + ContentTop();
     return QRect(x, y, kMoonPictureSize, kMoonPictureSize);
 }
 
@@ -488,12 +575,7 @@ static Dialog* CreateSideWindow(CCalendarDlg* main, Dialog* existing, bool& fail
         ShowMessageBox(main, "Error creating Dialog");
         return nullptr;
     }
-    // First shown beside the main window, where it hides none of it, when the screen has room.
-    const QRect frame = main->frameGeometry();
-    const QPoint beside = frame.topRight() + QPoint(8, 0);
-    const QScreen* screen = main->screen();
-    if (screen && screen->availableGeometry().contains(QRect(beside, dialog->size())))
-        dialog->move(beside);
+    PlaceBeside(main, dialog);
     return dialog;
 }
 
@@ -514,6 +596,8 @@ void CCalendarDlg::OnOpenComputus() {
     if (m_computusDlg) m_computusDlg->ShowEaster(m_report.easter);
     ShowSideWindow(m_computusDlg);
 }
+
+void CCalendarDlg::OnShowKeys() { ShowKeysBox(this); }
 
 void CCalendarDlg::OnAbout() {
     CAboutDlg about(this);

@@ -19,11 +19,14 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QMenuBar;
+class QPushButton;
 class QSettings;
 
 namespace chronel {
 
 class AlmanacDlg;
+class CalendarsDlg;
 class CComputusDlg;
 class CLocationsDlg;
 
@@ -73,6 +76,16 @@ public:
     // change of day or place while it is open.
     void OnOpenAlmanac();
     AlmanacDlg* AlmanacWindow() const { return m_almanacDlg; }
+    // The Almanac window's "Export year..." for the year shown (the File menu's item).
+    void OnExportAlmanacYear();
+
+    // The Calendars window (Ctrl+K, the Calendars button): created on first use, then shown
+    // again; while it is shown every change of day also computes the day in every calendar.
+    void OnOpenCalendars();
+    CalendarsDlg* CalendarsWindow() const { return m_calendarsDlg; }
+
+    // Goes to the civil day of a day number (its midnight), as a typed Julian Day does.
+    void GoToDayNumber(DayNumber day);
 
     void OnSelchangeRegionA();
     void OnSelchangeRegionB();
@@ -94,6 +107,12 @@ public:
     // Puts the day shown on the clipboard, as `chronel day` writes it.
     void CopyDay();
     QMenu* SystemMenu() const { return m_systemMenu; }
+    // The menu bar: the windows, the settings, the year export, the keys and the About box.
+    QMenuBar* MenuBar() const { return m_menuBar; }
+    // The list of keys (Help > Keys; modal).
+    void OnShowKeys();
+    // The sign beside the rise and set times that they are at clock time; hidden without.
+    QLabel* ClockTimeSign() const { return m_clockSign; }
 
     // The side windows, or nullptr until they are first opened.
     TemplateDialog* LocationsWindow() const;
@@ -130,6 +149,9 @@ private:
     void ShowAlmanac();
     std::string ExportAlmanacYear(int year, bool iCalendar) const;
     bool AlmanacShown() const;
+    bool CalendarsShown() const;
+    void BuildMenuBar();
+    void ShowClockSign(const ClockReport& clock);
 
     std::shared_ptr<const Catalogues> m_catalogues;
     DateState m_dates;
@@ -139,7 +161,14 @@ private:
     std::unique_ptr<QSettings> m_settings;
     QAction* m_clockTimeAction = nullptr;
     QAction* m_phaseInUtAction = nullptr;
+    QAction* m_almanacAction = nullptr;
+    QAction* m_calendarsAction = nullptr;
+    QAction* m_aboutAction = nullptr;
     AlmanacDlg* m_almanacDlg = nullptr;
+    CalendarsDlg* m_calendarsDlg = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    QLabel* m_clockSign = nullptr;
+    QPushButton* m_calendarsButton = nullptr;
     QLabel* m_asWrittenNote = nullptr;
     DayReport m_report;
     QMenu* m_systemMenu = nullptr;

@@ -1,9 +1,11 @@
 // chronel-window: the calendar's windows, started by chronel when it is given no subcommand.
 #include <QtGlobal>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/core/command_line.h"
+#include "app/core/display_check.h"
 #include "app/core/trace.h"
 #include "app/ui/calendar_app.h"
 #include "platform/ui/resources.h"
@@ -22,6 +24,11 @@ const char kUsage[] =
 int main(int argc, char** argv) {
     const chronel::CommandLine cl = chronel::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), false);
     if (const auto status = chronel::AnswerWithoutWindows(cl, "chronel-window", kUsage, CHRONEL_VERSION)) return *status;
+    // Before Qt: without a display it would print its plugin text and abort.
+    if (const auto problem = chronel::NoDisplayProblem()) {
+        std::fprintf(stderr, "chronel-window: %s\n", problem->c_str());
+        return 1;
+    }
     InitChronelResources();
     chronel::EnableTrace(cl.trace);
     chronel::CCalendarApp app;

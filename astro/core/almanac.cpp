@@ -4,6 +4,7 @@
 
 #include "astro/core/apparent_sun_day.h"
 #include "astro/core/bracketed_root.h"
+#include "astro/core/day_crossings.h"
 #include "astro/core/delta_t.h"
 #include "astro/core/rise_set_math.h"
 #include "calendar/day_numbers.h"
@@ -17,7 +18,7 @@ constexpr double kJulianCentury = 36525.0;
 constexpr double kRadToDeg = 57.29577951308232;
 constexpr double kSunDistanceKm = 149597870.7;  // 1 au; the Sun's distance varies by 1.7 %
 constexpr double kMoonMeanDistanceKm = 385000.6;
-constexpr int kSampleCount = 25;  // whole hours 0..24 of the local day
+constexpr int kSampleCount = kDaySampleCount;  // whole hours 0..24 of the local day
 constexpr double kQuarterDays = 29.530588861 / 4;
 
 // One body as seen from the place at one instant.
@@ -39,51 +40,6 @@ SkySample Observe(bool moon, double mjdUt, double deltaTDays, const Observer& o)
     return {o.sinLat * SinDeg(p.dec) + o.cosLat * CosDeg(p.dec) * CosDeg(tau), SinDeg(tau)};
 }
 
-// Crossings of zero by a quantity sampled at hours 0..24, found as in rise_set.cpp. Each
-// keeps the parabola's root and the hours between which the samples bracket it.
-struct Crossing {
-    double hour = 0.0;  // hours after midnight
-    double lo = 0.0, hi = 0.0;
-};
-
-struct Crossings {
-    std::optional<Crossing> up;
-    std::optional<Crossing> down;
-    bool positiveAtMidnight = false;
-};
-
-Crossings FindCrossings(const double (&y)[kSampleCount]) {
-    Crossings c;
-    c.positiveAtMidnight = y[0] > 0;
-    double ym = y[0];
-    for (int hour = 1; hour < kSampleCount && !(c.up && c.down); hour += 2) {
-        const double y0 = y[hour];
-        const double yp = y[hour + 1];
-        const QuadRoots q = FindQuadRoots(ym, y0, yp);
-        const double lo = hour - 1.0, hi = hour + 1.0, extremum = hour + q.xe;
-        if (q.nz == 1) {
-            const Crossing one{hour + q.z1, lo, hi};
-            if (ym < 0) {
-                c.up = one;
-            } else {
-                c.down = one;
-            }
-        } else if (q.nz == 2) {  // both roots between two samples, one each side of the extremum
-            const Crossing first{hour + q.z1, lo, extremum};
-            const Crossing second{hour + q.z2, extremum, hi};
-            if (q.ye < 0) {  // dips below between the roots
-                c.up = second;
-                c.down = first;
-            } else {
-                c.up = first;
-                c.down = second;
-            }
-        }
-        ym = yp;
-    }
-    return c;
-}
-
 // The crossing refined on the quantity itself, f(hour), within the samples' bracket: the
 // parabola through hourly samples is off by up to half a minute, more where the Sun grazes
 // the altitude. Where f does not change sign across the bracket (the parabola dips through
@@ -91,7 +47,7 @@ Crossings FindCrossings(const double (&y)[kSampleCount]) {
 constexpr double kRootToleranceHours = 1e-5;  // 0.036 s
 
 template <class F>
-double Refined(const Crossing& c, F f) {
+double Refined(const DayCrossing& c, F f) {
     return RootInBracket(f, c.lo, c.hi, c.hour, kRootToleranceHours).value_or(c.hour);
 }
 
@@ -118,36 +74,43 @@ struct RiseAndSet {
 };
 
 // The rise and set rows of an altitude search; hourOf gives the instant of each crossing.
+// A row takes the day's first crossing of its kind, and a second one when the day has two
+// (a dusk just after midnight, the evening before's, and the day's own before the next).
 template <class HourOf>
-RiseAndSet EventsOf(const Crossings& c, const DayContext& day, HourOf hourOf) {
+RiseAndSet EventsOf(const DayCrossings& c, const DayContext& day, HourOf hourOf) {
     RiseAndSet r;
-    if (!c.up && !c.down) {
+    if (c.all.empty()) {
         const EventState all = c.positiveAtMidnight ? EventState::kAlwaysAbove : EventState::kAlwaysBelow;
         r.rise.state = r.set.state = all;
         return r;
     }
-    if (c.up) r.rise = day.Happens(hourOf(*c.up));
-    if (c.down) r.set = day.Happens(hourOf(*c.down));
+    for (const DayCrossing& one : c.all) {
+        AlmanacEvent& row = one.up ? r.rise : r.set;
+        if (!row.at)
+            row = day.Happens(hourOf(one));
+        else if (!row.second)
+            row.second = day.Happens(hourOf(one)).at;
+    }
     return r;
 }
 
-Crossings AltitudeCrossings(const double (&sinAltitude)[kSampleCount], double sinH0) {
+DayCrossings AltitudeCrossings(const double (&sinAltitude)[kSampleCount], double sinH0) {
     double y[kSampleCount];
     for (int i = 0; i < kSampleCount; ++i) y[i] = sinAltitude[i] - sinH0;
-    return FindCrossings(y);
+    return FindDayCrossings(y);
 }
 
 // Rise and set (the low-precision series, the parabola's roots as they are): the main window's
 // method, so the two agree to the minute.
-RiseAndSet RiseSetEvents(const Crossings& c, const DayContext& day) {
-    return EventsOf(c, day, [](const Crossing& one) { return one.hour; });
+RiseAndSet RiseSetEvents(const DayCrossings& c, const DayContext& day) {
+    return EventsOf(c, day, [](const DayCrossing& one) { return one.hour; });
 }
 
 // A twilight: the apparent Sun sampled hourly, each crossing refined on its altitude.
 RiseAndSet TwilightEvents(const ApparentSunDay& sun, const double (&sinAltitude)[kSampleCount],
                           double altitude, const DayContext& day) {
     const double sinH0 = SinDeg(altitude);
-    return EventsOf(AltitudeCrossings(sinAltitude, sinH0), day, [&](const Crossing& c) {
+    return EventsOf(AltitudeCrossings(sinAltitude, sinH0), day, [&](const DayCrossing& c) {
         return Refined(c, [&](double hour) { return sun.SinAltitude(hour) - sinH0; });
     });
 }
@@ -155,7 +118,7 @@ RiseAndSet TwilightEvents(const ApparentSunDay& sun, const double (&sinAltitude)
 std::optional<double> MoonTransitHour(const SkySample (&s)[kSampleCount]) {
     double y[kSampleCount];
     for (int i = 0; i < kSampleCount; ++i) y[i] = s[i].sinHourAngle;
-    const std::optional<Crossing> up = FindCrossings(y).up;
+    const std::optional<DayCrossing> up = FirstUpAndDown(FindDayCrossings(y)).up;
     return up ? std::optional<double>(up->hour) : std::nullopt;
 }
 
@@ -163,19 +126,20 @@ std::optional<double> MoonTransitHour(const SkySample (&s)[kSampleCount]) {
 std::optional<double> SolarNoonHour(const ApparentSunDay& sun) {
     double y[kSampleCount];
     for (int i = 0; i < kSampleCount; ++i) y[i] = sun.SinHourAngle(i);
-    const std::optional<Crossing> up = FindCrossings(y).up;
+    const std::optional<DayCrossing> up = FirstUpAndDown(FindDayCrossings(y)).up;
     if (!up) return std::nullopt;
     return Refined(*up, [&](double hour) { return sun.SinHourAngle(hour); });
 }
 
-double DayLengthHours(const Crossings& sun) {
+double DayLengthHours(const DayCrossings& crossings) {
+    const FirstCrossings sun = FirstUpAndDown(crossings);
     if (sun.up && sun.down) {
         const double length = sun.down->hour - sun.up->hour;
         return length < 0 ? length + 24 : length;
     }
     if (sun.up) return 24 - sun.up->hour;
     if (sun.down) return sun.down->hour;
-    return sun.positiveAtMidnight ? 24.0 : 0.0;
+    return crossings.positiveAtMidnight ? 24.0 : 0.0;
 }
 
 std::vector<AlmanacPhase> PhasesAround(double dayStartUt, double dayEndUt, const DayContext& day) {
@@ -284,7 +248,7 @@ Almanac ComputeAlmanac(int year, int month, int day, double latitude, double lon
     const RiseAndSet astronomical = TwilightEvents(sun, sunApparent, kAstronomicalTwilightAltitude, ctx);
     const RiseAndSet nautical = TwilightEvents(sun, sunApparent, kNauticalTwilightAltitude, ctx);
     const RiseAndSet civil = TwilightEvents(sun, sunApparent, kCivilTwilightAltitude, ctx);
-    const Crossings sunCrossings = AltitudeCrossings(sunLowPrecision, SinDeg(kSunriseAltitude));
+    const DayCrossings sunCrossings = AltitudeCrossings(sunLowPrecision, SinDeg(kSunriseAltitude));
     const RiseAndSet sunRiseSet = RiseSetEvents(sunCrossings, ctx);
     a.astronomicalDawn = astronomical.rise, a.astronomicalDusk = astronomical.set;
     a.nauticalDawn = nautical.rise, a.nauticalDusk = nautical.set;

@@ -6,8 +6,10 @@
 // Method: every event row starts from one search, the hourly-sampled parabola of Montenbruck &
 // Pfleger (Astronomy on the Personal Computer, program SUNSET) as in rise_set.h: a quantity is
 // sampled at each whole hour of the local day (by the search offset), a parabola through each
-// three consecutive samples (windows centred on hours 1, 3, ..., 23) gives its zero crossings,
-// and a search stops at its first upward and downward pair. Rise, set and twilight cross an
+// three consecutive samples (windows centred on hours 1, 3, ..., 23) gives its zero crossings
+// (day_crossings.h, the one search of every altitude event). A row takes the day's first
+// crossing of its kind and, where the day has two, the second as well; the day length and
+// the transits take the first. Rise, set and twilight cross an
 // altitude (the sine of the altitude less that of the threshold); a transit is the upward
 // crossing of the sine of the hour angle (west of the meridian is positive).
 //
@@ -48,6 +50,11 @@ enum class EventState {
 struct AlmanacEvent {
     EventState state = EventState::kNone;
     std::optional<AlmanacInstant> at;  // present exactly when state is kHappens
+    // A second event of the kind the same local day, later than at: near the polar circles or
+    // in a summer when the Sun grazes the altitude, the evening before's dusk can fall just
+    // after midnight and the day's own before the next (London's astronomical dusk on
+    // 28 July 2026).
+    std::optional<AlmanacInstant> second{};
 };
 
 struct AlmanacPhase {

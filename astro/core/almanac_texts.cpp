@@ -65,6 +65,8 @@ std::string FormatUtInstant(double jdUt) {
     return DateText(dm.date) + "T" + TwoDigitsClock(dm.minuteOfDay) + "Z";
 }
 
+std::string FormatIsoDate(int year, int month, int day) { return DateText(CalendarDate{day, month, year}); }
+
 std::string FormatClockInstant(double jdClock) {
     const DateMinute dm = RoundedDateMinute(jdClock);
     return DateText(dm.date) + " " + TwoDigitsClock(dm.minuteOfDay);
@@ -73,13 +75,15 @@ std::string FormatClockInstant(double jdClock) {
 std::string FormatClockTimeOfDay(double jdClock, double jdMidnight) {
     const auto minutes =
         static_cast<std::int64_t>(std::floor((jdClock - jdMidnight) * kMinutesPerDay + 0.5));
-    if (minutes >= 0 && minutes <= kMinutesPerDay) return TwoDigitsClock(minutes);
-    return TwoDigitsClock(RoundedDateMinute(jdClock).minuteOfDay);
+    if (minutes >= 0 && minutes < kMinutesPerDay) return TwoDigitsClock(minutes);
+    return TwoDigitsClock(RoundedDateMinute(jdClock).minuteOfDay);  // 24:00 is the next 00:00
 }
 
 std::string FormatEvent(const AlmanacEvent& event, double jdMidnight) {
-    if (event.at) return FormatClockTimeOfDay(event.at->jdClock, jdMidnight);
-    return EventStateText(event.state);
+    if (!event.at) return EventStateText(event.state);
+    std::string text = FormatClockTimeOfDay(event.at->jdClock, jdMidnight);
+    if (event.second) text += ", " + FormatClockTimeOfDay(event.second->jdClock, jdMidnight);
+    return text;
 }
 
 std::string MoonLookDescription(double percent, bool waxing) {

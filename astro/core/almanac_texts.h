@@ -19,7 +19,8 @@ struct AlmanacPhaseTexts {
 struct AlmanacTexts {
     std::string date;  // "YYYY-MM-DD" (Gregorian, astronomical year)
 
-    // Each: the clock time "HH:MM", or "always above", "always below" or "none".
+    // Each: the clock time "HH:MM" (two, "00:08, 23:56", on a day with two events of the
+    // kind), or "always above", "always below" or "none".
     std::string astronomicalDawn, nauticalDawn, civilDawn, sunrise, solarNoon, sunset;
     std::string civilDusk, nauticalDusk, astronomicalDusk;
     std::string moonrise, moonTransit, moonset;
@@ -70,10 +71,15 @@ std::string EventStateText(EventState state);
 // a minus sign before year 0 (-0001 is 2 BC), more digits when needed.
 std::string FormatUtInstant(double jdUt);
 std::string FormatClockInstant(double jdClock);
+// The date alone in the same form, "YYYY-MM-DD" (ISO 8601 with a sign and at least four
+// year digits); year as given, of whichever calendar and numbering the caller uses.
+std::string FormatIsoDate(int year, int month, int day);
 
 // "HH:MM" of the clock reading jdClock within the day that begins at the clock's midnight
-// jdMidnight, rounded to the nearest minute: 00:00 to 24:00; a reading outside that day (a
-// clock that changed its offset) shows its own time of day.
+// jdMidnight, rounded to the nearest minute: 00:00 to 23:59; a reading that rounds to the
+// day's end is 00:00 of the next day and reads "00:00" (unlike the main window's rise and set
+// fields, which show "24:00"), and a reading outside that day (a clock that changed its
+// offset) shows its own time of day.
 std::string FormatClockTimeOfDay(double jdClock, double jdMidnight);
 
 // The Moon's look in words, for the picture's accessible name: "New Moon" (under 1 % lit),
@@ -81,7 +87,8 @@ std::string FormatClockTimeOfDay(double jdClock, double jdMidnight);
 // "Waning gibbous", "Last quarter", "Waning crescent"; then ", 23.4 % lit".
 std::string MoonLookDescription(double illuminatedPercent, bool waxing);
 
-// The text of an event row: its clock time within the day, or its state.
+// The text of an event row: its clock time within the day ("21:14"; both times when the day
+// has two events of the kind, "00:08, 23:56"), or its state.
 std::string FormatEvent(const AlmanacEvent& event, double jdMidnight);
 
 }  // namespace chronel

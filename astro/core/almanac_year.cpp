@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "astro/core/almanac_texts.h"
 #include "calendar/day_numbers.h"
+#include "locations/core/place_clock.h"
 #include "platform/core/csv_field.h"
 
 namespace chronel {
@@ -62,8 +64,11 @@ std::vector<std::string> RowFields(const Almanac& a) {
 }
 
 // "20260103T100300Z" of a UT Julian Day rounded to the minute.
-std::string IcsUtc(double jdUt) {
-    const std::string iso = FormatUtInstant(jdUt);  // "YYYY-MM-DDTHH:MMZ"
+// "YYYYMMDDTHHMM00Z", or nothing when the instant's minute lies outside the years
+// iCalendar holds (a sign or a fifth digit would be lost or misread).
+std::optional<std::string> IcsUtc(double jdUt) {
+    const std::string iso = FormatUtInstant(jdUt);  // "YYYY-MM-DDTHH:MMZ", "-0005-...", "10000-..."
+    if (iso.size() != 17 || iso[0] == '-' || iso.compare(0, 4, "0000") == 0) return std::nullopt;
     std::string out;
     for (char c : iso.substr(0, iso.size() - 1)) {
         if (c != '-' && c != ':') out += c;
@@ -78,11 +83,6 @@ struct YearEvent {
 };
 
 }  // namespace
-
-double DaySearchOffset(int year, int month, int day, const UtcOffsetAt& clockOffset) {
-    const double noon = GregorianToJD(day, month, year) + 0.5;
-    return clockOffset(noon - clockOffset(noon) / 24.0);
-}
 
 std::vector<Almanac> ComputeAlmanacYear(int year, double latitude, double longitude,
                                         const UtcOffsetAt& clockOffset) {
@@ -152,6 +152,7 @@ std::string FoldIcsLine(const std::string& line) {
 }
 
 std::string AlmanacYearIcs(int year, double stampJdUt) {
+    if (!IcsHoldsYear(year)) return {};
     const double begin = GregorianToJD(1, 1, year);
     const double end = GregorianToJD(1, 1, year + 1);
     std::vector<YearEvent> events;
@@ -180,9 +181,13 @@ std::string AlmanacYearIcs(int year, double stampJdUt) {
     line("PRODID:-//Chronel//Almanac//EN");
     line("CALSCALE:GREGORIAN");
     line("METHOD:PUBLISH");
-    const std::string stamp = IcsUtc(stampJdUt);
+    // A clock set outside the years iCalendar holds stamps the file with the year's start.
+    const std::string stamp = IcsUtc(stampJdUt).value_or(*IcsUtc(begin));
     for (const YearEvent& e : events) {
-        const std::string start = IcsUtc(e.jdUt);
+        // An event in the last half minute of 9999 rounds into 10000: left out.
+        const std::optional<std::string> maybeStart = IcsUtc(e.jdUt);
+        if (!maybeStart) continue;
+        const std::string& start = *maybeStart;
         line("BEGIN:VEVENT");
         line("UID:" + e.uidKind + "-" + start + "@almanac.chronel");
         line("DTSTAMP:" + stamp);

@@ -9,11 +9,8 @@
 
 namespace chronel {
 
-// Hours east of Greenwich of a day's search: the clocks' offset in force at the day's local
-// noon (so a day that changes to or from daylight saving is searched by its longer part).
-double DaySearchOffset(int year, int month, int day, const UtcOffsetAt& clockOffset);
-
-// The almanac of every day of the Gregorian year (astronomical numbering) at the place.
+// The almanac of every day of the Gregorian year (astronomical numbering) at the place, each
+// day searched with DaySearchOffset (locations/core/place_clock.h).
 std::vector<Almanac> ComputeAlmanacYear(int year, double latitude, double longitude,
                                         const UtcOffsetAt& clockOffset);
 
@@ -29,8 +26,16 @@ std::string AlmanacYearText(const std::vector<Almanac>& days);
 // solstice whose UT instant falls in the Gregorian year: DTSTART in UTC at the instant's
 // minute, a UID made of the kind and the instant (the same event always gets the same UID),
 // SUMMARY "Full Moon", "June solstice", ...; DTSTAMP is stampJdUt (the time of export).
-// Lines end in CRLF and are folded at 75 octets.
+// Lines end in CRLF and are folded at 75 octets. Only a year IcsHoldsYear accepts can be
+// written: for any other the result is empty (CSV and JSON hold every year).
 std::string AlmanacYearIcs(int year, double stampJdUt);
+
+// Whether an iCalendar file can hold the year: its dates are four digits of a year AD
+// (RFC 5545, 3.3.4: date-fullyear = 4DIGIT), and calendar programs refuse year 0; so 1 to
+// 9999, no year before Christ and none from 10 000.
+constexpr int kIcsFirstYear = 1;
+constexpr int kIcsLastYear = 9999;
+constexpr bool IcsHoldsYear(int year) { return year >= kIcsFirstYear && year <= kIcsLastYear; }
 
 // A content line of iCalendar folded at 75 octets (never inside a UTF-8 sequence), each
 // physical line ending in CRLF.

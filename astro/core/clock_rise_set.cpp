@@ -1,29 +1,15 @@
 #include "astro/core/clock_rise_set.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "calendar/day_numbers.h"
+#include "locations/core/place_clock.h"
 #include "locations/core/utc_offset_text.h"
 
 namespace chronel {
 namespace {
 
 constexpr double kPerHourDays = 0.041666666666666664;  // 1 / 24, as the search takes it
-
-// The offset in force at local noon of the civil day whose midnight is mjdDay (MJD, at the
-// place's clock): noon at the clock is noon UT less the offset, which itself depends on the
-// instant, so the offset is looked up again until it holds. A noon that the clocks skip (a
-// jump forward across it) has no such offset; it takes the one after the jump, the larger.
-double NoonOffset(double mjdDay, const UtcOffsetAt& offsetAt) {
-    const double noonJd = mjdDay + 0.5 + kMjdOffset;
-    const double first = offsetAt(noonJd);
-    const double second = offsetAt(noonJd - first * kPerHourDays);
-    if (second == first) return first;
-    const double third = offsetAt(noonJd - second * kPerHourDays);
-    if (third == second) return second;
-    return std::max(second, third);
-}
 
 // An event found hours after the searched midnight, moved to the clock of its instant.
 std::optional<double> AtClock(const std::optional<double>& hours, double midnightJd,
@@ -52,7 +38,7 @@ ClockRiseSet ComputeClockRiseSet(int year, int month, int day, double longitude,
                                  const std::string& zoneName) {
     ClockRiseSet r;
     const double mjdDay = GregorianToMJD(day, month, year);
-    r.searchOffsetHours = NoonOffset(mjdDay, offsetAt);
+    r.searchOffsetHours = DaySearchOffset(year, month, day, offsetAt);
     r.instants = ComputeRiseSet(year, month, day, longitude, latitude, r.searchOffsetHours);
 
     // The searched midnight as the search takes it (rise_set.cpp), as a Julian Day in UT.

@@ -1,5 +1,6 @@
 #include "astro/core/rise_set.h"
 
+#include "astro/core/day_crossings.h"
 #include "astro/core/rise_set_math.h"
 #include "calendar/day_numbers.h"
 
@@ -15,60 +16,23 @@ struct Place {
     double cosLat;
 };
 
-constexpr int kSampleCount = 25;  // whole hours 0..24 of the local day
+// Sine of a body's altitude at each whole hour of the local day.
+void SampleAltitudes(int body, const Place& place, double (&sinAltitude)[kDaySampleCount]) {
+    for (int hour = 0; hour < kDaySampleCount; ++hour)
+        sinAltitude[hour] = SinAltitude(body, place.mjd0, hour, place.lonWest, place.cosLat, place.sinLat);
+}
 
-// Sine of a body's altitude at each whole hour of the day, computed when first asked for. The
-// Sun and the twilight searches sample the same instants, so they share one table.
-class AltitudeSamples {
-public:
-    AltitudeSamples(int index, const Place& place) : index_(index), place_(place) {}
-
-    double At(int hour) {
-        if (!known_[hour]) {
-            value_[hour] = SinAltitude(index_, place_.mjd0, hour, place_.lonWest, place_.cosLat,
-                                       place_.sinLat);
-            known_[hour] = true;
-        }
-        return value_[hour];
-    }
-
-private:
-    int index_;
-    const Place& place_;
-    double value_[kSampleCount] = {};
-    bool known_[kSampleCount] = {};
-};
-
-// One body's search through the local day; sinH0 is the sine of its event altitude.
-RiseSetSearch Search(AltitudeSamples& samples, double sinH0) {
-    auto y = [&](int hour) { return samples.At(hour) - sinH0; };
-
+// One body's search through the local day; sinH0 is the sine of its event altitude. Every
+// crossing is found (day_crossings.h); the rise and set fields take the first of each kind.
+RiseSetSearch Search(const double (&sinAltitude)[kDaySampleCount], double sinH0) {
+    double y[kDaySampleCount];
+    for (int hour = 0; hour < kDaySampleCount; ++hour) y[hour] = sinAltitude[hour] - sinH0;
+    const DayCrossings all = FindDayCrossings(y);
+    const FirstCrossings first = FirstUpAndDown(all);
     RiseSetSearch s;
-    int hour = 1;
-    double ym = y(0);
-    s.above = ym > 0;
-    do {
-        const double y0 = y(hour);
-        const double yp = y(hour + 1);
-        const QuadRoots q = FindQuadRoots(ym, y0, yp);
-        if (q.nz == 1) {
-            if (ym < 0) {
-                s.rise = hour + q.z1;
-            } else {
-                s.set = hour + q.z1;
-            }
-        } else if (q.nz == 2) {
-            if (q.ye < 0) {  // dips below between the roots: sets at z1, rises at z2
-                s.rise = hour + q.z2;
-                s.set = hour + q.z1;
-            } else {
-                s.rise = hour + q.z1;
-                s.set = hour + q.z2;
-            }
-        }
-        ym = yp;
-        hour += 2;
-    } while (hour < 25 && !(s.rise && s.set));
+    s.above = all.positiveAtMidnight;
+    if (first.up) s.rise = first.up->hour;
+    if (first.down) s.set = first.down->hour;
     return s;
 }
 
@@ -78,8 +42,9 @@ RiseSetResult ComputeRiseSet(int year, int month, int day, double longitude, dou
                              double timeZone) {
     const Place p{GregorianToMJD(day, month, year) - timeZone * kPerHourDays, -longitude,
                   SinDeg(latitude), CosDeg(latitude)};
-    AltitudeSamples moon(kBodyMoon, p);
-    AltitudeSamples sun(kBodySun, p);  // the Sun's altitude serves both Sun searches
+    double moon[kDaySampleCount], sun[kDaySampleCount];  // the Sun's serve both Sun searches
+    SampleAltitudes(kBodyMoon, p, moon);
+    SampleAltitudes(kBodySun, p, sun);
     RiseSetResult r;
     r.moon = Search(moon, SinDeg(0.13333333333333333));
     r.sun = Search(sun, SinDeg(-0.8333333333333334));

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 
+#include "astro/core/almanac_year.h"
 #include "astro/ui/moon_disc.h"
 #include "astro/ui/selectable_value_label.h"
 
@@ -210,6 +211,12 @@ QString AlmanacDlg::statusText() const { return status_->text(); }
 bool AlmanacDlg::WriteYearFile(const QString& path, YearFileFormat format, QString* error) {
     if (!exportYear_) {
         *error = QStringLiteral("nothing to export");
+        return false;
+    }
+    if (format == YearFileFormat::kICalendar && !IcsHoldsYear(year_)) {
+        *error = QStringLiteral("an iCalendar file holds only the years %1 to %2; export the year as CSV")
+                     .arg(kIcsFirstYear)
+                     .arg(kIcsLastYear);
         return false;
     }
     const std::string contents = exportYear_(year_, format);

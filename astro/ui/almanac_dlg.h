@@ -50,6 +50,10 @@ public:
     // returns false and sets *error to the reason. Also used by the button.
     bool WriteYearFile(const QString& path, YearFileFormat format, QString* error);
 
+    // "Export year...": asks for a file and writes the year of the day shown to it; the line
+    // beside the button says where, or why not.
+    void ExportYear();
+
     MoonDisc* moonDisc() const { return moon_; }
     QString statusText() const;
 
@@ -63,7 +67,6 @@ private:
         QString placeName;
     };
     void Fill(const AlmanacTexts& texts, bool southernObserver, const QString& placeName);
-    void ExportYear();
     SelectableValueLabel* AddRow(QGridLayout* grid, int row, const QString& label);
 
     std::vector<SelectableValueLabel*> eventValues_;  // in the order of kAlmanacEventRows

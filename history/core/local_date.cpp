@@ -1,5 +1,6 @@
 #include "history/core/local_date.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -95,9 +96,18 @@ LocalDate ComputeLocalDate(const CRegion& region, const CurrentDay& day, std::sp
         return before;
     }
 
-    // The first entry satisfies d <= jd, so the scan stops at index 0 at the latest.
+    // The last entry dated on or before jd. The first entry satisfies d <= jd, so the scan
+    // stops at index 0 at the latest; a list in date order is bisected (log n, not n: a
+    // written-date lookup asks for many days of one region).
     std::size_t i = list.size() - 1;
-    while (i > 0 && TransitionDayNumber(list[i]) > jd) --i;
+    if (region.m_transitions.InDateOrder()) {
+        const auto after = std::upper_bound(list.begin(), list.end(), jd, [](double day, const CTransition& t) {
+            return day < TransitionDayNumber(t);
+        });
+        i = static_cast<std::size_t>(after - list.begin()) - 1;
+    } else {
+        while (i > 0 && TransitionDayNumber(list[i]) > jd) --i;
+    }
     const CTransition& t = list[i];
 
     if (list.size() > 1 && t.m_calendar == kGregorianSwitchCode && TransitionDayNumber(t) < jd) {

@@ -34,7 +34,7 @@ class TransitionList {
 public:
     TransitionList() : m_list(Empty()) {}
     TransitionList(std::vector<CTransition> list)  // NOLINT: a list is built as a vector
-        : m_list(std::make_shared<const std::vector<CTransition>>(std::move(list))) {}
+        : m_list(std::make_shared<const std::vector<CTransition>>(std::move(list))), m_inDateOrder(InOrder(*m_list)) {}
     TransitionList(std::initializer_list<CTransition> list) : TransitionList(std::vector<CTransition>(list)) {}
 
     operator const std::vector<CTransition>&() const { return *m_list; }  // NOLINT
@@ -46,6 +46,9 @@ public:
     auto end() const { return m_list->end(); }
     const CTransition& front() const { return m_list->front(); }
     const CTransition& back() const { return m_list->back(); }
+    // Dated in ascending order (equal dates allowed), as a well-formed file is: the entry in
+    // force on a day can then be found by bisection instead of a scan.
+    bool InDateOrder() const { return m_inDateOrder; }
     friend bool operator==(const TransitionList& a, const std::vector<CTransition>& b) { return *a.m_list == b; }
     friend bool operator==(const TransitionList& a, const TransitionList& b) { return *a.m_list == *b.m_list; }
 
@@ -54,7 +57,9 @@ private:
         static const auto empty = std::make_shared<const std::vector<CTransition>>();
         return empty;
     }
+    static bool InOrder(const std::vector<CTransition>& list);
     std::shared_ptr<const std::vector<CTransition>> m_list;
+    bool m_inDateOrder = true;
 };
 
 struct CRegion {

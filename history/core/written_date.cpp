@@ -47,11 +47,14 @@ std::vector<Span> SpansOf(const CRegion& region, std::span<const CEra> eras, std
     if (list.empty()) return spans;
     const double firstDay = TransitionDayNumber(list.front());
     const double maxJd = MaxSupportedJD();
+    // laterMin[i]: the earliest date among the entries after i (exclusive end of i's rule), in
+    // one pass from the back, so the spans cost linear time in the length of the list.
+    std::vector<double> laterMin(list.size(), maxJd + 1.0);
+    for (std::size_t i = list.size() - 1; i > 0; --i) laterMin[i - 1] = std::min(laterMin[i], TransitionDayNumber(list[i]));
     for (std::size_t i = 0; i < list.size(); ++i) {
         const CTransition& t = list[i];
         const double own = TransitionDayNumber(t);
-        double end = maxJd + 1.0;  // exclusive
-        for (std::size_t j = i + 1; j < list.size(); ++j) end = std::min(end, TransitionDayNumber(list[j]));
+        const double end = laterMin[i];
         const double lo = std::max({firstDay, own, kMinSupportedJD});
         const double hi = std::min(end - 1.0, maxJd);
         if (lo > hi) continue;
@@ -313,7 +316,7 @@ std::optional<WrittenDateLookup> Finder::CheckDate(bool ownMonths) const {
     }
     if (w.era && !CatalogueEntry(m_eras, *w.era)) return Problem(WrittenDateProblem::UnknownEra, t::UnknownEra(*w.era));
     if (w.dualYear && std::int64_t{*w.dualYear} != std::int64_t{w.year} + 1) {
-        return Problem(WrittenDateProblem::BadDualYear, t::BadDualYear(w.year, *w.dualYear));
+        return Problem(WrittenDateProblem::BadDualYear, t::BadDualYear(w));
     }
     return std::nullopt;
 }

@@ -33,11 +33,18 @@ struct WrittenDate {
     // counted from 1 January, which must be year + 1.
     std::optional<int> dualYear;
     std::optional<int> era;  // index into the era catalogue; when set, the row's era must be its name
+    // How many digits the document gave the second number ("1699/00": 2, "1750/1751": 4), so
+    // that the date is written back as it was read; 0: the usual short form. Not part of the
+    // date: two dates that differ only here are equal.
+    int dualDigits = 0;
     // A month name that is none of the twelve Julian and Gregorian months ("Thermidor"): month
     // is then 0 and the name is looked up in the months of each named calendar the region used.
     // Empty otherwise; a numeric month counts in the calendar of each reckoning.
-    std::string monthName;
-    friend bool operator==(const WrittenDate&, const WrittenDate&) = default;
+    std::string monthName{};
+    friend bool operator==(const WrittenDate& a, const WrittenDate& b) {
+        return a.day == b.day && a.month == b.month && a.year == b.year && a.dualYear == b.dualYear && a.era == b.era &&
+               a.monthName == b.monthName;
+    }
 };
 
 // One day that matches: the midnight that begins it and the row the region showed that day.

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <ostream>
 
+#include "history/core/batch_csv_reader.h"
 #include "history/core/written_date_text.h"
 #include "platform/core/csv_field.h"
 #include "platform/core/text_encoding.h"
@@ -14,99 +15,10 @@
 namespace chronel {
 namespace {
 
+constexpr std::size_t kOutputPieceBytes = 1 << 16;
+
 constexpr std::array<std::string_view, 7> kResultColumns = {"readings", "julian_day",      "gregorian", "julian",
                                                             "others",   "weekday_matches", "problem"};
-
-// One record of the input: its fields, or why it could not be read.
-struct CsvRecord {
-    std::vector<std::string> fields;
-    std::string fault;  // empty for a well-formed record
-};
-
-// Reads RFC 4180 records from text in memory.
-class CsvReader {
-public:
-    explicit CsvReader(std::string_view text) : m_text(text) {}
-
-    // The next record that is not an empty line; nullopt at the end of the text.
-    std::optional<CsvRecord> Next() {
-        while (m_pos < m_text.size()) {
-            if (m_text[m_pos] == '\n') {
-                ++m_pos;
-                continue;
-            }
-            if (m_text[m_pos] == '\r' && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == '\n') {
-                m_pos += 2;
-                continue;
-            }
-            return Record();
-        }
-        return std::nullopt;
-    }
-
-private:
-    bool AtRecordEnd() const {
-        return m_pos >= m_text.size() || m_text[m_pos] == '\n' ||
-               (m_text[m_pos] == '\r' && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == '\n');
-    }
-    void SkipRecordEnd() {
-        if (m_pos < m_text.size() && m_text[m_pos] == '\r') ++m_pos;
-        if (m_pos < m_text.size() && m_text[m_pos] == '\n') ++m_pos;
-    }
-    // After a fault, go on with the line after the one where the record began (a stray quote
-    // must not swallow the rest of the file).
-    CsvRecord Faulty(CsvRecord r, std::size_t recordStart, std::string fault) {
-        const std::size_t lineEnd = m_text.find('\n', recordStart);
-        m_pos = lineEnd == std::string_view::npos ? m_text.size() : lineEnd + 1;
-        const std::size_t end = lineEnd == std::string_view::npos ? m_text.size() : lineEnd;
-        // Keep what the line holds up to the fault, so the output row can still show it.
-        if (r.fields.empty()) r.fields.emplace_back(m_text.substr(recordStart, end - recordStart));
-        r.fault = std::move(fault);
-        return r;
-    }
-
-    CsvRecord Record() {
-        CsvRecord r;
-        const std::size_t start = m_pos;
-        for (;;) {
-            std::string field;
-            if (m_pos < m_text.size() && m_text[m_pos] == '"') {
-                ++m_pos;
-                for (;;) {
-                    if (m_pos >= m_text.size()) return Faulty(std::move(r), start, "A quoted field is not closed.");
-                    const char ch = m_text[m_pos++];
-                    if (ch != '"') {
-                        field += ch;
-                    } else if (m_pos < m_text.size() && m_text[m_pos] == '"') {
-                        field += '"';
-                        ++m_pos;
-                    } else {
-                        break;
-                    }
-                }
-                if (!AtRecordEnd() && m_text[m_pos] != ',') {
-                    return Faulty(std::move(r), start, "A quoted field is followed by text before the next comma.");
-                }
-            } else {
-                while (!AtRecordEnd() && m_text[m_pos] != ',') {
-                    if (m_text[m_pos] == '"') {
-                        return Faulty(std::move(r), start, "A double quote stands inside a field that is not quoted.");
-                    }
-                    field += m_text[m_pos++];
-                }
-            }
-            r.fields.push_back(std::move(field));
-            if (AtRecordEnd()) {
-                SkipRecordEnd();
-                return r;
-            }
-            ++m_pos;  // the comma
-        }
-    }
-
-    std::string_view m_text;
-    std::size_t m_pos = 0;
-};
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
@@ -232,26 +144,36 @@ void AppendCsvRecord(std::string& out, std::span<const std::string> fields) {
     out += "\r\n";
 }
 
-BatchSummary ConvertBatch(std::istream& in, std::ostream& out, std::span<const CRegion> regions,
+BatchSummary ConvertBatch(const ReadBytes& read, const WriteBytes& write, std::span<const CRegion> regions,
                           std::span<const CEra> eras, std::span<const CYearStyle> styles,
                           std::span<const std::string, 12> monthNames) {
     BatchSummary summary;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // Spreadsheet programs often begin a UTF-8 file with a byte order mark; it is not part of
-    // the first column's name.
-    std::string_view body = text;
-    if (body.starts_with(kUtf8ByteOrderMark)) body.remove_prefix(kUtf8ByteOrderMark.size());
-    CsvReader reader(body);
+    CsvRecordReader reader(read);
     const BatchContext ctx{regions, eras, styles, monthNames};
 
     std::vector<std::string> header;
-    if (auto first = reader.Next()) header = std::move(first->fields);
-    const Columns columns = FindColumns(header);
     std::string headerProblem;
-    if (!columns.region) headerProblem = "The header row has no \"region\" column.";
-    else if (!columns.date) headerProblem = "The header row has no \"date\" column.";
+    if (auto first = reader.Next()) {
+        header = std::move(first->fields);
+        if (!first->fault.empty()) {
+            headerProblem = "The header row cannot be read: " + first->fault;
+            header.clear();
+        }
+    }
+    const Columns columns = FindColumns(header);
+    if (headerProblem.empty() && !columns.region) {
+        headerProblem = "The header row has no \"region\" column.";
+    } else if (headerProblem.empty() && !columns.date) {
+        headerProblem = "The header row has no \"date\" column.";
+    }
 
+    // Written out in pieces as the rows come, so memory stays bounded whatever the length.
     std::string buffer;
+    const auto flush = [&] {
+        if (!summary.outputFailed && !buffer.empty()) summary.outputFailed = !write(buffer);
+        buffer.clear();
+        return !summary.outputFailed;
+    };
     std::vector<std::string> outHeader = header;
     outHeader.insert(outHeader.end(), kResultColumns.begin(), kResultColumns.end());
     AppendCsvRecord(buffer, outHeader);
@@ -275,13 +197,24 @@ BatchSummary ConvertBatch(std::istream& in, std::ostream& out, std::span<const C
         if (!result.back().empty()) ++summary.rowsWithProblem;
         row.insert(row.end(), std::make_move_iterator(result.begin()), std::make_move_iterator(result.end()));
         AppendCsvRecord(buffer, row);
-        if (buffer.size() > (1u << 16)) {
-            out << buffer;
-            buffer.clear();
-        }
+        if (buffer.size() >= kOutputPieceBytes && !flush()) return summary;
     }
-    out << buffer;
+    flush();
     return summary;
+}
+
+BatchSummary ConvertBatch(std::istream& in, std::ostream& out, std::span<const CRegion> regions,
+                          std::span<const CEra> eras, std::span<const CYearStyle> styles,
+                          std::span<const std::string, 12> monthNames) {
+    const ReadBytes read = [&in](char* buffer, std::size_t size) {
+        in.read(buffer, static_cast<std::streamsize>(size));
+        return static_cast<std::size_t>(in.gcount());
+    };
+    const WriteBytes write = [&out](std::string_view piece) {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        return static_cast<bool>(out);
+    };
+    return ConvertBatch(read, write, regions, eras, styles, monthNames);
 }
 
 }  // namespace chronel

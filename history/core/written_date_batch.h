@@ -1,10 +1,10 @@
 #pragma once
 // Looking up a list of written dates at once: a CSV file in, the same rows with their days out.
 //
-// CSV as in RFC 4180: fields separated by commas; a field may be enclosed in double quotes, and
-// must be when it holds a comma, a quote (written twice) or a line break. Records end with CRLF
-// or LF on input; output records end with CRLF. Completely empty lines are skipped, and so is
-// a UTF-8 byte order mark at the start.
+// CSV as in RFC 4180, read record by record (history/core/batch_csv_reader.h: the format, the
+// limits of a record, kBatchMaxRecordBytes and kBatchMaxFields, and its faults); output
+// records end with CRLF and are written in pieces as the rows are answered, so a list of any
+// length runs in bounded memory and in time linear in its length.
 //
 // Input: a header row naming the columns, ignoring case and surrounding blanks: "region" and
 // "date" (required), "era" and "weekday" (optional; the weekday the document names, an English
@@ -21,6 +21,7 @@
 // A row that cannot be read (wrong number of fields, a broken quote, an empty region, no date,
 // an unknown era or weekday) gets its sentence in the problem column, and the next row is read.
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <span>
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "calendar/day_numbers.h"
+#include "history/core/batch_csv_reader.h"
 #include "history/core/eras.h"
 #include "history/core/transition.h"
 #include "history/core/written_date.h"
@@ -37,12 +39,21 @@
 namespace chronel {
 
 struct BatchSummary {
-    int rows = 0;              // data rows written (the header not counted)
-    int rowsWithReadings = 0;  // rows with at least one reading
-    int rowsWithProblem = 0;   // rows whose problem column is filled
+    long long rows = 0;              // data rows written (the header not counted)
+    long long rowsWithReadings = 0;  // rows with at least one reading
+    long long rowsWithProblem = 0;   // rows whose problem column is filled
+    bool outputFailed = false;       // write returned false: reading stopped there
 };
 
-// Reads in to its end and writes the result to out.
+// A piece of output; false when it could not be written (reading then stops).
+using WriteBytes = std::function<bool(std::string_view piece)>;
+
+// Reads to the end of the input, writing each row's answer as it goes (in pieces of 64 KiB).
+BatchSummary ConvertBatch(const ReadBytes& read, const WriteBytes& write, std::span<const CRegion> regions,
+                          std::span<const CEra> eras, std::span<const CYearStyle> styles,
+                          std::span<const std::string, 12> monthNames);
+
+// The same over streams (tests, benchmarks).
 BatchSummary ConvertBatch(std::istream& in, std::ostream& out, std::span<const CRegion> regions,
                           std::span<const CEra> eras, std::span<const CYearStyle> styles,
                           std::span<const std::string, 12> monthNames);

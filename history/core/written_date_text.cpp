@@ -66,6 +66,7 @@ bool AllDigits(std::string_view s) {
 struct YearParse {
     std::optional<int> year;
     std::optional<int> dualYear;
+    int dualDigits = 0;
     std::string error;
 };
 
@@ -122,10 +123,13 @@ YearParse ParseYear(std::string_view text) {
         return r;
     }
     // The second part replaces as many final digits of the first year as it has; when that
-    // gives no later year, it belongs to the next century (1699/00 is 1700).
+    // gives no later year, it belongs to the next century (1699/00 is 1700, 99/00 is 100).
+    // Only a second part of three digits or more as long as the first year is a whole year
+    // ("1750/1751"); two digits are always the last two ("99/00" is not 99 and 0).
     const std::string firstDigits = std::to_string(*r.year);
     std::int64_t value = 0;
-    if (second.size() >= firstDigits.size()) {
+    r.dualDigits = static_cast<int>(std::min<std::size_t>(second.size(), 12));
+    if (second.size() > 2 && second.size() >= firstDigits.size()) {
         const auto parsed = WholeNumber(second);
         if (!parsed) {
             r.error = "\"" + std::string(text) + "\" is not a dual year such as 1750/51.";
@@ -261,6 +265,7 @@ WrittenDateParse ParseWrittenFields(std::string_view dayText, std::string_view m
     if (namedMonth) w.monthName = std::string(Trim(monthText));
     w.year = *year.year;
     w.dualYear = year.dualYear;
+    w.dualDigits = year.dualDigits;
     if (!eraText.empty()) {
         w.era = FindEraByName(eras, eraText);
         if (!w.era) {
@@ -279,17 +284,25 @@ std::string FormatWrittenDate(const WrittenDate& w, std::span<const std::string,
     } else {
         s += (w.month >= 1 && w.month <= 12) ? monthNames[static_cast<std::size_t>(w.month) - 1] : std::to_string(w.month);
     }
-    s += " " + std::to_string(w.year);
-    if (w.dualYear) {
-        // The usual short form, "1750/51", "1699/00", when the second year is the next one.
-        if (w.year >= 10 && std::int64_t{*w.dualYear} == std::int64_t{w.year} + 1) {
-            const int lastTwo = *w.dualYear % 100;
-            s += lastTwo < 10 ? "/0" + std::to_string(lastTwo) : "/" + std::to_string(lastTwo);
-        } else {
-            s += "/" + std::to_string(*w.dualYear);
-        }
+    return s + " " + WrittenYearText(w);
+}
+
+std::string WrittenYearText(const WrittenDate& w) {
+    std::string s = std::to_string(w.year);
+    if (!w.dualYear) return s;
+    const std::string second = std::to_string(*w.dualYear);
+    if (w.dualDigits > 0) {
+        // As read: the last dualDigits digits, with the zeros the document wrote ("1699/00").
+        const auto digits = static_cast<std::size_t>(w.dualDigits);
+        if (digits <= second.size()) return s + "/" + second.substr(second.size() - digits);
+        return s + "/" + std::string(digits - second.size(), '0') + second;
     }
-    return s;
+    // The usual short form, "1750/51", "1699/00", when the second year is the next one.
+    if (w.year >= 10 && std::int64_t{*w.dualYear} == std::int64_t{w.year} + 1) {
+        const int lastTwo = *w.dualYear % 100;
+        return s + (lastTwo < 10 ? "/0" : "/") + std::to_string(lastTwo);
+    }
+    return s + "/" + second;
 }
 
 std::string FormatLocalDate(const LocalDate& local, std::span<const std::string, 12> monthNames) {
@@ -323,10 +336,9 @@ std::string EraNotUsed(std::string_view region, std::string_view eraName) {
     return std::string(region) + " never counted years in the " + std::string(eraName) + ".";
 }
 
-std::string BadDualYear(int year, int dualYear) {
-    return "In the dual year " + std::to_string(year) + "/" + std::to_string(dualYear) +
-           " the second number must be the year counted from 1 January, " +
-           std::to_string(std::int64_t{year} + 1) + ".";
+std::string BadDualYear(const WrittenDate& w) {
+    return "In the dual year " + WrittenYearText(w) + " the second number must be the year counted from 1 January, " +
+           std::to_string(std::int64_t{w.year} + 1) + ".";
 }
 
 std::string NotADualDate(std::string_view written, std::string_view region, std::string_view plain,

@@ -32,8 +32,9 @@ struct WrittenDateParse {
 //    its own ("Thermidor"), kept in WrittenDate::monthName with month 0;
 //  - YEAR: a whole number with an optional sign, or a dual year "1750/51", "1750/1751",
 //    "1699/00": the second part gives the last digits of the following year (1699/00 is
-//    1699 and 1700); a dual year needs a first year of at least 1; a year in Roman numerals in
-//    their usual form ("II", "XIV"), as the French Republic wrote its years;
+//    1699 and 1700, 99/00 is 99 and 100); a second part of three or more digits, as long as
+//    the first year, is a whole year; a dual year needs a first year of at least 1; a year in
+//    Roman numerals in their usual form ("II", "XIV"), as the French Republic wrote its years;
 //  - ERA, optional: the rest of the text, an era name as FindEraByName reads it.
 // The dual year's second number is kept as read; FindWrittenDate checks that it is one more.
 WrittenDateParse ParseWrittenDate(std::string_view text, std::span<const CEra> eras,
@@ -62,7 +63,11 @@ int WeekdayOf(double jd);
 
 // "10 February 1750"; a dual year in its short form when the second year is the next one
 // ("1750/51", "1699/00"), else in full.
+// A dual year as the document wrote it (dualDigits), or in the short form when not known.
 std::string FormatWrittenDate(const WrittenDate& written, std::span<const std::string, 12> monthNames);
+
+// The year part alone: "1750", "1699/00", "1750/1751".
+std::string WrittenYearText(const WrittenDate& written);
 
 // "2 September 1752": the day, month name and year of a local date that has a date.
 std::string FormatLocalDate(const LocalDate& local, std::span<const std::string, 12> monthNames);
@@ -76,7 +81,7 @@ std::string UnknownRegion(std::string_view name);
 std::string NoHistory(std::string_view region);
 std::string UnknownEra(int era);
 std::string EraNotUsed(std::string_view region, std::string_view eraName);
-std::string BadDualYear(int year, int dualYear);
+std::string BadDualYear(const WrittenDate& written);
 // style: the style the plain date was written in, or nullptr for the Gregorian calendar.
 std::string NotADualDate(std::string_view written, std::string_view region, std::string_view plain,
                          const CYearStyle* style, std::span<const std::string, 12> monthNames);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <system_error>
 
@@ -115,12 +116,73 @@ std::string RangeProblem(const CityRow& row) {
         std::fabs(DmsToDegrees(row.lonDeg, row.lonMin, 0)) > 180.0)
         return "longitude " + std::to_string(row.lonDeg) + " " + std::to_string(row.lonMin) +
                "' beyond 180 degrees";
-    if (std::fabs(row.timeZone) > 14.0) return "time zone " + Number(row.timeZone) + " h beyond 14 hours";
+    if (!(row.timeZone >= kMinZoneHours && row.timeZone <= kMaxZoneHours))
+        return "time zone " + Number(row.timeZone) + " h outside " + Number(kMinZoneHours) + ".." +
+               Number(kMaxZoneHours) + " hours";
     return {};
 }
 
 CityLine Refuse(std::string name, std::string problem) {
     return CityLine{std::nullopt, std::move(problem), std::move(name)};
+}
+
+// Every line of text takes one row of table, in file order; a line for which readsRow(index)
+// (index counted from 0 in the file) is false becomes an unusable row without a name, unread.
+// Names are decoded by one decision for the whole file: UTF-8 when the whole text (without its
+// byte-order mark) is valid UTF-8, else Latin-1, so a row's name does not depend on which other
+// rows were read. Unusable lines that were read are reported on errors, when given.
+CityLoadResult ReadCityRows(std::string_view text, std::string_view sourceName, CityTable& table,
+                            const std::function<bool(std::size_t)>& readsRow, std::ostream* echo,
+                            std::ostream* errors) {
+    CityLoadResult result;
+    result.opened = true;
+
+    if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
+    const bool utf8 = IsValidUtf8(text);
+    const auto asStored = [utf8](const std::string& name) { return utf8 ? name : Latin1ToUtf8(name); };
+
+    // Enough messages to find the damage, not one per line of a file that is all damage.
+    constexpr std::size_t kMessagesShown = 20;
+    std::size_t unreadRows = 0;  // rows skipped since the last one read, appended in one go
+    std::size_t problemsShown = 0;
+    TextLines lines(text, kMaxDataLineLength);
+    TextLine line;
+    for (std::size_t index = 0; lines.Next(line); ++index) {
+        if (echo) {
+            std::string_view shown = line.raw;
+            if (!shown.empty() && shown.back() == '\r') shown.remove_suffix(1);
+            *echo << shown;
+            if (line.hadLineFeed) *echo << '\n';
+        }
+        ++result.rowsAdded;
+        if (!readsRow(index)) {
+            ++unreadRows;
+            ++result.linesUnusable;
+            continue;
+        }
+        table.AppendUnusableRows(unreadRows);
+        unreadRows = 0;
+        CityLine city = line.tooLong
+                            ? CityLine{std::nullopt,
+                                       "line longer than " + std::to_string(kMaxDataLineLength) + " bytes",
+                                       {}}
+                            : ReadCityLine(line.text);
+        if (city.row) {
+            city.row->name = asStored(city.row->name);
+            table.Append(*city.row);
+            continue;
+        }
+        table.AppendUnusable(asStored(city.name));
+        ++result.linesUnusable;
+        if (errors && ++problemsShown <= kMessagesShown)
+            *errors << sourceName << ':' << index + 1 << ": " << city.problem
+                    << "; the row is not offered\n";
+    }
+    table.AppendUnusableRows(unreadRows);
+    if (errors && problemsShown > kMessagesShown)
+        *errors << sourceName << ": " << problemsShown - kMessagesShown
+                << " more lines that are no city\n";
+    return result;
 }
 
 }  // namespace
@@ -231,72 +293,14 @@ CityLoadResult LoadCityTable(const std::filesystem::path& path, CityTable& table
 
 CityLoadResult LoadCityText(std::string_view text, std::string_view sourceName, CityTable& table,
                             std::ostream* echo, std::ostream& errors) {
-    CityLoadResult result;
-    result.opened = true;
-
-    if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
-    const bool utf8 = IsValidUtf8(text);
-    const auto asStored = [utf8](const std::string& name) { return utf8 ? name : Latin1ToUtf8(name); };
-
-    // Enough messages to find the damage, not one per line of a file that is all damage.
-    constexpr std::size_t kMessagesShown = 20;
-    TextLines lines(text, kMaxDataLineLength);
-    TextLine line;
-    std::size_t lineNumber = 0;
-    while (lines.Next(line)) {
-        ++lineNumber;
-        if (echo) {
-            std::string_view shown = line.raw;
-            if (!shown.empty() && shown.back() == '\r') shown.remove_suffix(1);
-            *echo << shown;
-            if (line.hadLineFeed) *echo << '\n';
-        }
-        CityLine city = line.tooLong
-                            ? CityLine{std::nullopt,
-                                       "line longer than " + std::to_string(kMaxDataLineLength) + " bytes",
-                                       {}}
-                            : ReadCityLine(line.text);
-        ++result.rowsAdded;
-        if (city.row) {
-            city.row->name = asStored(city.row->name);
-            table.Append(*city.row);
-            continue;
-        }
-        table.AppendUnusable(asStored(city.name));
-        if (++result.linesUnusable <= kMessagesShown)
-            errors << sourceName << ':' << lineNumber << ": " << city.problem
-                   << "; the row is not offered\n";
-    }
-    if (result.linesUnusable > kMessagesShown)
-        errors << sourceName << ": " << result.linesUnusable - kMessagesShown
-               << " more lines that are no city\n";
-    return result;
+    return ReadCityRows(text, sourceName, table, [](std::size_t) { return true; }, echo, &errors);
 }
 
 CityLoadResult LoadOneCityRow(const std::filesystem::path& path, std::size_t row, CityTable& table) {
-    CityLoadResult result;
     const FileText file = ReadRegularFile(path, kMaxCityFileBytes);
-    if (file.state != FileText::State::Read || file.truncated) return result;
-    result.opened = true;
-    std::string_view text = file.text;
-    if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
-    TextLines lines(text, kMaxDataLineLength);
-    TextLine line;
-    std::optional<CityRow> wanted;
-    for (std::size_t index = 0; lines.Next(line); ++index) {
-        ++result.rowsAdded;
-        if (index == row && !line.tooLong) wanted = ReadCityLine(line.text).row;
-    }
-    // Every row but the wanted one is an unusable row without a name, made in one go.
-    const std::size_t first = table.size();
-    table.AppendUnusableRows(result.rowsAdded);
-    result.linesUnusable = result.rowsAdded;
-    if (wanted && row < result.rowsAdded) {
-        wanted->name = AsUtf8(wanted->name);
-        table.SetRow(first + row, *wanted);
-        --result.linesUnusable;
-    }
-    return result;
+    if (file.state != FileText::State::Read || file.truncated) return {};
+    return ReadCityRows(file.text, path.string(), table,
+                        [row](std::size_t index) { return index == row; }, nullptr, nullptr);
 }
 
 CityLoadResult LoadCityTable(const std::filesystem::path& path, CityTable& table,

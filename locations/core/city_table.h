@@ -13,8 +13,8 @@
 // Every line of the file takes one row, so that a row number stored in DefaultLoc.txt keeps
 // naming the same city whatever happens to other lines. A line that does not read as a city,
 // or whose values lie outside the Earth (|latitude| > 90 degrees, |longitude| > 180 degrees,
-// minutes outside 0..59, |time zone| > 14 hours), keeps its row but is unusable: it is left out
-// of the Locations list and cannot be the default city.
+// minutes outside 0..59, a time zone outside kMinZoneHours..kMaxZoneHours), keeps its row but
+// is unusable: it is left out of the Locations list and cannot be the default city.
 
 #include <cstddef>
 #include <filesystem>
@@ -25,6 +25,13 @@
 #include <vector>
 
 namespace chronel {
+
+// The standard time zones of the Earth, hours east of Greenwich: from -12 (Baker and Howland
+// Islands, the tz database's Etc/GMT+12) to +14 (Kiribati's Line Islands, Pacific/Kiritimati);
+// Samoa and Tonga keep +13. A city row holds a zone in this range, and the Locations window
+// takes a typed zone into it.
+inline constexpr double kMinZoneHours = -12.0;
+inline constexpr double kMaxZoneHours = 14.0;
 
 struct CityRow {
     std::string name;  // UTF-8
@@ -104,7 +111,9 @@ CityLoadResult LoadCityTable(const std::filesystem::path& path, CityTable& table
 
 // For a program that needs one city only (the default one): every line still takes its row,
 // but only line `row` (counted from 0) is read as a city; every other row is an unusable row
-// without a name, and nothing is reported. About a third of the work of a whole table.
+// without a name, and nothing is reported. About a third of the work of a whole table. The
+// same reader as LoadCityText: the file's encoding is decided over the whole file, so the
+// row's name is the one the whole table gives it.
 CityLoadResult LoadOneCityRow(const std::filesystem::path& path, std::size_t row, CityTable& table);
 
 }  // namespace chronel

@@ -8,6 +8,7 @@
 #include <exception>
 #include <utility>
 
+#include "locations/core/zone_file_check.h"
 #include "platform/core/safe_read.h"
 
 namespace chronel {
@@ -49,12 +50,28 @@ TimeZoneRules::TimeZoneRules(const date::time_zone* zone, std::string zoneId,
     : zone_(zone), zoneId_(std::move(zoneId)), footerRule_(std::move(footerRule)) {}
 
 std::optional<TimeZoneRules> TimeZoneRules::Find(const std::string& zoneId) {
+    return Open(zoneId).rules;
+}
+
+ZoneRulesLookup TimeZoneRules::Open(const std::string& zoneId) {
+    static const std::string databaseProblem = ZoneDatabaseProblem(kZoneFolder);
+    if (!databaseProblem.empty()) return {std::nullopt, "cannot be read: " + databaseProblem};
+    const date::time_zone* zone = nullptr;
     try {
-        const date::time_zone* zone = date::locate_zone(zoneId);
-        return TimeZoneRules(zone, zoneId, ReadFooterRule(zoneId));
+        zone = date::locate_zone(zoneId);
     } catch (const std::exception&) {  // unknown id, or no database to read
-        return std::nullopt;
+        return {std::nullopt, "is not in the time-zone database"};
     }
+    // The library names only files it found in the folder, so the id is a path inside it.
+    const std::string file = std::string(kZoneFolder) + zoneId;
+    if (std::string problem = ZoneFileProblem(file); !problem.empty())
+        return {std::nullopt, "cannot be read: " + file + ' ' + problem};
+    try {
+        zone->get_info(date::sys_seconds{});  // reads the file now, while a failure can be caught
+    } catch (const std::exception& error) {
+        return {std::nullopt, "cannot be read: " + file + ": " + error.what()};
+    }
+    return {TimeZoneRules(zone, zoneId, ReadFooterRule(zoneId)), {}};
 }
 
 OffsetSpan TimeZoneRules::LookUp(std::int64_t unixSeconds) const {

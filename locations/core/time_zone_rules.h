@@ -19,8 +19,20 @@ class time_zone;
 
 namespace chronel {
 
+class TimeZoneRules;
+
+// A zone's rules, or why there are none.
+struct ZoneRulesLookup;
+
 class TimeZoneRules {
 public:
+    // The rules of the zone with this id, or a phrase that follows "time zone 'ID'": "is not
+    // in the time-zone database", or "cannot be read: /usr/share/zoneinfo/ID is cut short".
+    // A zone file the date library could not read whole (cut short, zeroed, a FIFO, a folder)
+    // is found out here, before the library reads it, so no later look-up throws, aborts or
+    // blocks. Never throws.
+    static ZoneRulesLookup Open(const std::string& zoneId);
+
     // The rules of the zone with this id; empty when the database does not know the id or
     // cannot be read. The first call in a program reads the database's list of zones (about
     // 3 ms); each further zone costs a look-up and the reading of its file. Never throws.
@@ -43,6 +55,11 @@ private:
     std::string zoneId_;
     std::string footerRule_;  // the POSIX rule after the file's last transition; may be empty
     mutable std::optional<OffsetSpan> lastSpan_;  // a cache: one object, one thread
+};
+
+struct ZoneRulesLookup {
+    std::optional<TimeZoneRules> rules;
+    std::string problem;  // with no rules
 };
 
 // The zone's clock as the shared offset function; the function keeps its own copy of the

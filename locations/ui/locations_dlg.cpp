@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/core/edit_number.h"
+#include "locations/core/city_table.h"
 #include "locations/core/save_default_city.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/up_down.h"
@@ -64,14 +65,45 @@ CLocationsDlg::CLocationsDlg(QWidget* parent, std::shared_ptr<const Catalogues> 
     OnClicked(kSetDefaultLocationButton, [this] { OnSetDefaultLocation(); });
     OnPicked(kCityList, [this] { OnSelchangeCityList(); });
     OnClicked(kGoButton, [this] { OnGo(); });
+    auto* filter = ControlAs<QLineEdit>(kCityFilterField);
+    filter->setPlaceholderText("Filter");
+    filter->setClearButtonEnabled(true);
+    connect(filter, &QLineEdit::textChanged, this, [this](const QString& text) { FilterCityList(text); });
 }
 
 bool CLocationsDlg::Create() {
     SetUpSpinners();
     FillCityList();
-    ShowCity(m_catalogues->startup.defaultCity);
-    SelectItem(kCityList, -1);
+    ShowCity(m_selectedCity);
+    SelectItem(kCityList, CityListPosition(m_selectedCity));
+    if (QListWidgetItem* current = ControlAs<QListWidget>(kCityList)->currentItem())
+        ControlAs<QListWidget>(kCityList)->scrollToItem(current, QAbstractItemView::PositionAtCenter);
+    Control(kCityFilterField)->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+int CLocationsDlg::CityListPosition(int row) const {
+    const CityTable& cities = m_catalogues->cities;
+    if (!cities.Usable(static_cast<std::size_t>(row < 0 ? cities.size() : row))) return -1;
+    const QString name = QString::fromStdString(cities.cityNames[static_cast<std::size_t>(row)]);
+    const auto* list = ControlAs<QListWidget>(kCityList);
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == name) return i;
+    return -1;
+}
+
+void CLocationsDlg::FilterCityList(const QString& text) {
+    auto* list = ControlAs<QListWidget>(kCityList);
+    const QString wanted = text.trimmed();
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        item->setHidden(!wanted.isEmpty() && !item->text().contains(wanted, Qt::CaseInsensitive));
+    }
+    QListWidgetItem* current = list->currentItem();
+    if (current && !current->isHidden())
+        list->scrollToItem(current, QAbstractItemView::PositionAtCenter);
+    else
+        list->scrollToTop();
 }
 
 void CLocationsDlg::SetUpSpinners() {
@@ -141,7 +173,7 @@ ObserverPlace CLocationsDlg::ReadPlace() {
     ObserverPlace place;
     place.latitude = south ? -latitude : latitude;
     place.longitude = west ? -longitude : longitude;
-    place.timeZone = ReadEditDouble(GetText(kTimeZone), -12.0, 12.0, true);
+    place.timeZone = ReadEditDouble(GetText(kTimeZone), kMinZoneHours, kMaxZoneHours, true);
     SetText(kTimeZone, TimeZoneText(place.timeZone));
     return place;
 }

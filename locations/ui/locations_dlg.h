@@ -4,6 +4,9 @@
 // the main window of the new place through PlaceChosen. Closing it (close box, Escape) only
 // hides it.
 //
+// Typing in the filter field above the list hides every name that does not hold the typed
+// text (ignoring case and surrounding blanks); an empty filter shows the whole list.
+//
 // Keys: Enter in one of the seven number fields runs "GO"; Enter anywhere else does nothing
 // (it neither presses "GO" nor closes the window). Tab and Shift+Tab move through the controls
 // in template order; the Up and Down keys step the degrees, minutes and seconds.
@@ -24,7 +27,8 @@ public:
     CLocationsDlg(QWidget* parent, std::shared_ptr<const Catalogues> catalogues);
 
     // Sets up the controls: the spinners with their ranges at 0, every city of the table in the
-    // sorted list (usable rows only), the default city's values in the fields, no list item selected. Recomputes
+    // sorted list (usable rows only), the current city (SelectedCity) in the fields and
+    // selected in the list, scrolled into view, and the focus in the filter field. Recomputes
     // nothing. False when the window could not be made.
     bool Create();
 
@@ -34,7 +38,8 @@ public:
     void OnSelchangeCityList();
 
     // Applies the fields: degrees clamped to 0..90 (latitude) or 0..180 (longitude), minutes
-    // and seconds to 0..60, the time zone to -12..12 hours and written back "%5.2f"; the
+    // and seconds to 0..60, the time zone to the city table's kMinZoneHours..kMaxZoneHours
+    // (-12..+14 hours) and written back "%5.2f"; the
     // hemisphere lists' second items (S, W) negate, no selection counts as N or E. The typed
     // degrees, minutes and seconds stay in their fields; the place is chosen without a name.
     void OnGo();
@@ -59,6 +64,8 @@ private:
     void FillCityList();
     ObserverPlace ReadPlace();  // the typed fields, brought into range and the zone written back
     void ShowCity(int row);  // fields from a row of the table; a row outside it changes nothing
+    int CityListPosition(int row) const;  // the list item of a usable row's name, else -1
+    void FilterCityList(const QString& text);
 
     std::shared_ptr<const Catalogues> m_catalogues;
     int m_selectedCity;

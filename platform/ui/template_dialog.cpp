@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <algorithm>
@@ -337,6 +338,19 @@ void TemplateDialog::OnPicked(int id, std::function<void()> handler) {
             if (QGuiApplication::mouseButtons() == Qt::NoButton) (*shared)();
         });
     }
+}
+
+void TemplateDialog::PlaceMenuBar(QMenuBar* bar) {
+    bar->setNativeMenuBar(false);  // in the window, where the controls below it expect it
+    const int height = bar->sizeHint().height();
+    for (QObject* child : children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w == bar || w->isWindow()) continue;
+        w->move(w->x(), w->y() + height);
+    }
+    m_contentTop += height;
+    setFixedSize(width(), height + this->height());
+    bar->setGeometry(0, 0, width(), height);
 }
 
 bool TemplateDialog::KeyPressed(int, int) { return false; }

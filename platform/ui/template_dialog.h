@@ -21,6 +21,7 @@
 class QKeyEvent;
 
 class QComboBox;
+class QMenuBar;
 class QCompleter;
 
 namespace chronel {
@@ -63,6 +64,12 @@ public:
     void OnClicked(int id, std::function<void()> handler);
     void OnPicked(int id, std::function<void()> handler);
 
+    // Puts a menu bar across the top: every child widget made so far moves down by the bar's
+    // height and the window grows by as much, so the controls keep their places relative to
+    // each other. Widgets placed later in dialog units add ContentTop() to their y.
+    void PlaceMenuBar(QMenuBar* bar);
+    int ContentTop() const { return m_contentTop; }
+
 protected:
     // Enter (Return or keypad Enter) or Escape pressed while control focusId (or kNoId) has the
     // focus. Return true when the key is dealt with and must go no further.
@@ -81,6 +88,7 @@ private:
     QHash<int, QWidget*> m_controls;
     QHash<QObject*, int> m_ids;
     QCompleter* m_noCompletion = nullptr;  // see CreateEditableCombo
+    int m_contentTop = 0;  // pixels above the template's controls (a menu bar)
 };
 
 }  // namespace chronel

@@ -64,6 +64,7 @@ constexpr ControlName kMain[] = {
 
 constexpr ControlName kLocations[] = {
     {kCityList, "Location"},
+    {kCityFilterField, "Location, filter"},
     {kLatitudeDegreesField, "Latitude, degrees"},
     {kLatitudeMinutesField, "Latitude, minutes"},
     {kLatitudeSecondsField, "Latitude, seconds"},

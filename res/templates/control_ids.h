@@ -96,6 +96,7 @@ enum LocationsControl : int {
     kLatitudeHemisphereList = 1077,  // "N" / "S"
     kLongitudeHemisphereList = 1078,  // "E" / "W"
     kSetDefaultLocationButton = 1079,
+    kCityFilterField = 1080,  // narrows the city list to the names holding its text
     kGoButton = 1091,
 };
 

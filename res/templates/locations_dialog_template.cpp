@@ -26,7 +26,7 @@ DialogTemplate Build() {
     d.width = 311;
     d.height = 179;
     d.controls = {
-        {kCityList, ControlKind::ListBox, "", {}, 28, 41, 102, 93, kSorted},
+        {kCityList, ControlKind::ListBox, "", {}, 28, 57, 102, 77, kSorted},
         {kSetDefaultLocationButton, ControlKind::PushButton, "Set as default Location", {}, 28, 139, 102, 14, kNone},
         Label("Location", 28, 26, 102, 8, kAlignCenter),
         NumberEdit(kLatitudeDegreesField, 148, 42, 27),
@@ -48,6 +48,9 @@ DialogTemplate Build() {
         {kTimeZoneField, ControlKind::Edit, "", {}, 200, 115, 27, 14, kNone},  // time zone: any characters
         Label("Time Zone", 196, 102, 33, 9),
         {kGoButton, ControlKind::DefPushButton, "GO", {}, 200, 139, 27, 14, kNone},
+        // Above the list, last in template order: Tab from it enters the list, and the
+        // controls before it keep their order.
+        {kCityFilterField, ControlKind::Edit, "", {}, 28, 41, 102, 14, kNone},
     };
     return d;
 }

@@ -15,7 +15,7 @@ const DialogTemplate& LocationsDialogTemplate();  // 151, the Locations window
 const DialogTemplate& ComputusDialogTemplate();   // 153, the Computus window
 
 // String 101: the About item of the main window's context menu ('&' marks the mnemonic).
-inline constexpr const char* kAboutMenuText = "&About Orvik...";
+inline constexpr const char* kAboutMenuText = "&About Chronel...";
 
 
 }  // namespace chronel

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "app/core/catalogues.h"
@@ -132,6 +133,27 @@ TEST(DayEngine, ClockTimeUsesTheZoneOnlyWhenItCan) {
         EXPECT_EQ(r.clock.zoneUnknown, c.unknown) << c.name;
         EXPECT_EQ(r.clock.utcOffset, c.offset) << c.name;
     }
+}
+
+// The almanac of the day is searched over the same 24 hours as the window's rise and set:
+// with clocks that step forward across local noon (0 to +1 h at 12:00 UT on 15 March 2009)
+// both take the later offset.
+TEST(DayEngine, TheAlmanacSearchesTheDayOfTheRiseAndSet) {
+    const double change = 2454905.5 + 0.5;  // 15 March 2009 12:00 UT
+    auto clock = std::make_shared<PlaceClock>();
+    clock->zoneId = "Test/Noon";
+    clock->offsetAt = [change](double jd) { return jd < change ? 0.0 : 1.0; };
+    DayQuery q;
+    q.jd = 2454905.5;
+    q.place = {{51.5, 0.0, 0.0}, "Test", "Test/Noon"};
+    q.options.clockTime = true;
+    q.options.almanac = true;
+    q.clock = clock;
+    const DayReport r = ComputeDay(q, Shipped());
+    ASSERT_TRUE(r.clock.zoneApplied);
+    ASSERT_TRUE(r.almanac);
+    EXPECT_EQ(r.clock.searchOffsetHours, 1.0);
+    EXPECT_EQ(r.almanac->searchUtcOffset, 1.0);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -21,12 +24,50 @@
 #include "history/core/eras.h"
 #include "history/core/region_names.h"
 #include "app/ui/quick_button.h"
+#include "app/ui/calendars_dlg.h"
 #include "app/ui/user_settings.h"
 #include "astro/ui/almanac_dlg.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/resources.h"
+#include "res/templates/templates.h"
 
 using namespace chronel;
+
+namespace {
+
+// The item of the menu bar whose text (without the '&' of its mnemonic and the key after a
+// tab) is `text`; nullptr when none.
+QAction* MenuItem(const CCalendarDlg& dlg, const QString& menu, const QString& text) {
+    const auto plain = [](QString t) { return t.remove('&').section('\t', 0, 0); };
+    for (QAction* m : dlg.MenuBar()->actions()) {
+        if (plain(m->text()) != menu) continue;
+        for (QAction* item : m->menu()->actions())
+            if (plain(item->text()) == text) return item;
+    }
+    return nullptr;
+}
+
+// With CHRONEL_SCREENSHOT_DIR set, a window is saved there as NAME.png to look at.
+void SaveScreenshot(QWidget* window, const char* name) {
+    const QByteArray dir = qgetenv("CHRONEL_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) window->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+
+// Runs `trigger`, which opens a modal box, and gives the box to `read` before closing it.
+void WithModalBox(const std::function<void()>& trigger, const std::function<void(QWidget*)>& read) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        seen = true;
+        read(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    trigger();
+    QVERIFY(seen);
+}
+
+}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -62,7 +103,7 @@ private slots:
         QCOMPARE(actions[2]->text(), QString::fromUtf8("Phase time in Universal Time (\u0394T)"));
         QVERIFY(actions[2]->isCheckable() && !actions[2]->isChecked());
         QCOMPARE(actions[3]->text(), QString("Almanac"));
-        QCOMPARE(actions[4]->text(), QString("&About Orvik..."));
+        QCOMPARE(actions[4]->text(), QString("&About Chronel..."));
         QString caption;
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
@@ -433,6 +474,151 @@ private slots:
         QCOMPARE(dlg.ComputusWindow(), first);
         QCOMPARE(messages.size(), 1);
         SetMessageBoxHandler({});
+    }
+
+    // The menu bar sits above the controls, which keep their places relative to each other
+    // (each at its template position, lowered by the bar), and the window grows by the bar.
+    void menuBarKeepsTheControlsInPlace() {
+        CCalendarDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        const int bar = dlg.MenuBar()->height();
+        QVERIFY(bar > 0 && dlg.MenuBar()->isVisible());
+        QCOMPARE(dlg.height(), dlg.Units().Y(MainDialogTemplate().height) + bar);
+        for (const ControlTemplate& c : MainDialogTemplate().controls) {
+            if (c.id == kNoId) continue;
+            const QRect r = dlg.Control(c.id)->geometry();
+            QCOMPARE(r.topLeft(), dlg.Units().Rect(c.x, c.y, c.width, c.height).topLeft() + QPoint(0, bar));
+        }
+    }
+
+    // Every window and setting is reachable from the menu bar; the settings are the context
+    // menu's own checkable items, so both show the same state.
+    void menuBarReachesEveryWindowAndSetting() {
+        CCalendarDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        const std::pair<const char*, std::function<QWidget*()>> windows[] = {
+            {"Locations", [&] { return static_cast<QWidget*>(dlg.LocationsWindow()); }},
+            {"Computus", [&] { return static_cast<QWidget*>(dlg.ComputusWindow()); }},
+            {"Almanac", [&] { return static_cast<QWidget*>(dlg.AlmanacWindow()); }},
+            {"Calendars", [&] { return static_cast<QWidget*>(dlg.CalendarsWindow()); }},
+        };
+        for (const auto& [name, window] : windows) {
+            QAction* item = MenuItem(dlg, "Windows", name);
+            QVERIFY2(item, name);
+            QVERIFY(!window());
+            item->trigger();
+            QVERIFY2(window() && window()->isVisible(), name);
+        }
+        QCOMPARE(MenuItem(dlg, "Windows", "Calendars")->shortcut(), QKeySequence("Ctrl+K"));
+        QCOMPARE(MenuItem(dlg, "Windows", "Almanac")->shortcut(), QKeySequence("Ctrl+L"));
+
+        QAction* clock = MenuItem(dlg, "Settings", "Clock time (daylight saving)");
+        QAction* phase = MenuItem(dlg, "Settings", QString::fromUtf8("Phase time in Universal Time (\u0394T)"));
+        QVERIFY(clock && phase && clock->isCheckable() && phase->isCheckable());
+        QVERIFY(!clock->isChecked() && !dlg.Options().clockTime);
+        clock->trigger();
+        QVERIFY(clock->isChecked() && dlg.Options().clockTime);
+        QVERIFY(dlg.SystemMenu()->actions()[1]->isChecked());  // the context menu shows it too
+        phase->trigger();
+        QVERIFY(dlg.Options().phaseInUniversalTime && dlg.SystemMenu()->actions()[2]->isChecked());
+        dlg.SystemMenu()->actions()[1]->trigger();  // off from the context menu
+        QVERIFY(!clock->isChecked() && !dlg.Options().clockTime);
+
+        SaveScreenshot(&dlg, "main-with-menu-bar");
+        QVERIFY(MenuItem(dlg, "Day", "Today"));
+        QVERIFY(MenuItem(dlg, "Help", "About Chronel..."));
+        QVERIFY(MenuItem(dlg, "File", "Export year..."));
+    }
+
+    // File > Export year... writes the year of the day shown through the Almanac's export.
+    void menuExportsTheYear() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("year.csv");
+        CCalendarDlg dlg;
+        dlg.show();
+        dlg.OnOpenAlmanac();
+        dlg.AlmanacWindow()->SetFileChooser([&](QWidget*, const QString& suggested) {
+            return AlmanacDlg::ChosenFile{path, suggested.endsWith(".csv") ? YearFileFormat::kCsv : YearFileFormat::kICalendar};
+        });
+        dlg.AlmanacWindow()->hide();
+        MenuItem(dlg, "File", "Export year...")->trigger();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QVERIFY(lines.size() > 365);
+        QVERIFY2(lines[1].startsWith("2000-01-01"), lines[1].constData());
+    }
+
+    // The sign beside the rise and set times follows the setting, and says when the place has
+    // no zone to apply.
+    void clockTimeSignFollowsTheSetting() {
+        CCalendarDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QLabel* sign = dlg.ClockTimeSign();
+        QVERIFY(!sign->isVisible());
+        MenuItem(dlg, "Settings", "Clock time (daylight saving)")->trigger();
+        QVERIFY(sign->isVisible());
+        QCOMPARE(sign->text(), QString("clock time"));
+        QCOMPARE(sign->toolTip(), QString("Europe/London, +00:00"));
+        QVERIFY(sign->geometry().left() >= dlg.Control(1037)->geometry().right());  // after Moonset
+        QCOMPARE(sign->geometry().center().y(), dlg.Control(1037)->geometry().center().y());
+        dlg.SetPlace({0, 0, 7.0}, std::nullopt);  // typed coordinates: no zone, the fixed offset
+        QCOMPARE(sign->text(), QString("clock time: no zone here"));
+        dlg.SetClockTime(false);
+        QVERIFY(!sign->isVisible());
+    }
+
+    // Every arrow says what it does when the mouse rests on it.
+    void arrowsHaveTooltips_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("day up") << 1012 << "Next day";
+        QTest::newRow("Julian day down") << 1019 << "Previous day";
+        QTest::newRow("Gregorian century down") << 1017 << "Previous century (Gregorian)";
+        QTest::newRow("Julian month up") << 1066 << "Next month (Julian)";
+        QTest::newRow("Julian year down") << 1070 << "Previous year (Julian)";
+    }
+    void arrowsHaveTooltips() {
+        QFETCH(int, id);
+        QFETCH(QString, tip);
+        CCalendarDlg dlg;
+        QCOMPARE(dlg.Control(id)->toolTip(), tip);
+        for (const ControlTemplate& c : MainDialogTemplate().controls)
+            if (c.kind == ControlKind::OwnerDrawButton) QVERIFY2(!dlg.Control(c.id)->toolTip().isEmpty(), qPrintable(QString::number(c.id)));
+    }
+
+    // Help > Keys lists the keys, the new Ctrl+K among them; Help > About names Chronel,
+    // credits the data with their licences and fits its text.
+    void helpListsTheKeysAndAboutCreditsTheData() {
+        CCalendarDlg dlg;
+        dlg.show();
+        QString keys;
+        WithModalBox([&] { MenuItem(dlg, "Help", "Keys")->trigger(); },
+                     [&](QWidget* box) {
+                         for (QLabel* l : box->findChildren<QLabel*>()) keys += l->text();
+                         SaveScreenshot(box, "keys");
+                     });
+        for (const char* key : {"Ctrl+K", "Ctrl+L", "Ctrl+T", "Page Up", "F1", "Escape"})
+            QVERIFY2(keys.contains(key), key);
+
+        QStringList lines;
+        bool fits = true;
+        WithModalBox([&] { MenuItem(dlg, "Help", "About Chronel...")->trigger(); },
+                     [&](QWidget* box) {
+                         SaveScreenshot(box, "about");
+                         for (QLabel* l : box->findChildren<QLabel*>()) {
+                             lines << l->text();
+                             fits = fits && box->rect().contains(l->geometry()) && l->sizeHint().width() <= l->width();
+                         }
+                     });
+        const QString all = lines.join('\n');
+        QVERIFY2(fits, qPrintable(all));
+        for (const char* credit : {"Chronel, version", "GeoNames", "CC BY 4.0", "tz database", "public domain", "iso-codes", "MIT"})
+            QVERIFY2(all.contains(credit), credit);
+        QVERIFY(!all.contains("Orvik"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "astro/core/clock_rise_set.h"
 #include "calendar/day_numbers.h"
 
 namespace chronel {
@@ -57,12 +58,29 @@ TEST(AlmanacYear, CsvAndTextHaveOneRowPerDay) {
     EXPECT_EQ(text[1].find("08:06"), text[2].find("08:06"));  // aligned columns
 }
 
-TEST(AlmanacYear, DaySearchOffsetIsTheOffsetAtLocalNoon) {
-    // Clocks one hour ahead from 2026-03-29 01:00 UT (European summer time).
-    const double change = GregorianToJD(29, 3, 2026) + 1.0 / 24;
-    const UtcOffsetAt clock = [change](double jdUt) { return jdUt < change ? 1.0 : 2.0; };
-    EXPECT_EQ(DaySearchOffset(2026, 3, 28, clock), 1.0);
-    EXPECT_EQ(DaySearchOffset(2026, 3, 29, clock), 2.0);
+// The year export searches each day as the main window's clock time does
+// (DaySearchOffset): on a day whose clocks step forward across local noon (0 to +1 h at
+// 12:00 UT) both take the later offset, and the two sunrises are one instant.
+TEST(AlmanacYear, EachDayIsSearchedAsTheMainWindowSearchesIt) {
+    const double change = GregorianToJD(15, 3, 2026) + 0.5;
+    const UtcOffsetAt clock = [change](double jdUt) { return jdUt < change ? 0.0 : 1.0; };
+    const std::vector<Almanac> days = ComputeAlmanacYear(2026, 51.5, 0.0, clock);
+    const struct {
+        int day;
+        double offset;
+    } cases[] = {{14, 0.0}, {15, 1.0}, {16, 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        const Almanac& a = days[31 + 28 + c.day - 1];
+        ASSERT_EQ(a.day, c.day);
+        const ClockRiseSet window = ComputeClockRiseSet(2026, 3, c.day, 0.0, 51.5, clock, "");
+        EXPECT_EQ(a.searchUtcOffset, c.offset);
+        EXPECT_EQ(window.searchOffsetHours, c.offset);
+        ASSERT_TRUE(a.sunrise.at && window.instants.sun.rise);
+        const double windowRiseJd = GregorianToJD(c.day, 3, 2026) +
+                                    (*window.instants.sun.rise - c.offset) / 24.0;
+        EXPECT_NEAR(a.sunrise.at->jdUt, windowRiseJd, 1.0 / 86400);
+    }
 }
 
 TEST(AlmanacYear, IcsLinesFoldAt75OctetsWithoutSplittingCharacters) {
@@ -103,6 +121,31 @@ TEST(AlmanacYear, IcsHoldsTheYearsPhasesAndSeasons) {
     const std::string script = std::string(CHRONEL_SOURCE_DIR) + "/tests/astro/check_ics.py";
     const std::string command = "/usr/bin/python3 " + script + " " + file.string() + " 2026";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::filesystem::remove_all(dir);
+}
+
+// iCalendar dates are four digits of a year AD: the first and last such years read back with
+// the year they were written for (the sign of a year BC was once dropped, so -5 came out as
+// AD 5); any other year gives no file at all rather than a file no reader accepts.
+TEST(AlmanacYear, IcsWritesOnlyTheYearsOneTo9999) {
+    for (int year : {0, -5, -4000, 10000, 100000}) {
+        EXPECT_EQ(AlmanacYearIcs(year, GregorianToJD(1, 1, 2026)), "") << year;
+    }
+    if (std::system("/usr/bin/python3 -c 'import icalendar' 2>/dev/null") != 0) {
+        GTEST_SKIP() << "python3-icalendar is not installed";
+    }
+    const auto dir = std::filesystem::temp_directory_path() / "chronel_almanac_ics_edges";
+    std::filesystem::create_directories(dir);
+    for (int year : {kIcsFirstYear, kIcsLastYear}) {
+        // Stamped at the start of the year itself: DTSTAMP must be writable too.
+        const std::string ics = AlmanacYearIcs(year, GregorianToJD(1, 1, year));
+        ASSERT_FALSE(ics.empty()) << year;
+        const auto file = dir / (std::to_string(year) + ".ics");
+        std::ofstream(file, std::ios::binary) << ics;
+        const std::string script = std::string(CHRONEL_SOURCE_DIR) + "/tests/astro/check_ics.py";
+        const std::string command = "/usr/bin/python3 " + script + " " + file.string() + " " + std::to_string(year);
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -3,7 +3,7 @@
 # Usage: run_case.sh CHRONEL CASE_FILE
 # The case file's first line is "# ARGS" (shell words) and may end in " exit=N" (default 0);
 # the rest is the expected standard output, or, for a non-zero status, the expected first line
-# of standard error.
+# of standard error (a usage error, status 2, must be followed by the usage line).
 set -u
 chronel=$1 case_file=$2
 header=$(head -n 1 "$case_file")
@@ -26,7 +26,9 @@ if [ "$status" -eq 0 ]; then
 else
   actual=$(head -n 1 "$err")
   [ -s "$out" ] && { echo "a failing run wrote to standard output" >&2; exit 1; }
-  case "$(sed -n 2p "$err")" in Usage:*|Try*) ;; *) echo "no usage line after the message" >&2; exit 1 ;; esac
+  if [ "$status" -eq 2 ]; then
+    case "$(sed -n 2p "$err")" in Usage:*|Try*) ;; *) echo "no usage line after the message" >&2; exit 1 ;; esac
+  fi
 fi
 if [ "$actual" != "$expected" ]; then
   echo "--- expected" >&2; printf '%s\n' "$expected" >&2

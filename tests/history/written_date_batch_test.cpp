@@ -5,6 +5,7 @@
 // datetime.date (JD 2451544.5 = 1 January 2000): 21 February 1751 = 2360650.5 (a Sunday),
 // 11 September 1699 = 2341860.5, 1 September 7208 = 4353971.5, 1 January 1600 = 2305447.5.
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,6 +92,103 @@ TEST_F(WrittenDateBatch, FileLevelFaultsStillAnswerEveryRow) {
               "Italy,1 1 1600,1,2305447.5,1600-01-01,1599-12-22,,,\r\n");
     // Nothing at all: only the header of the result columns.
     EXPECT_EQ(Convert(""), "readings,julian_day,gregorian,julian,others,weekday_matches,problem\r\n");
+}
+
+// The same answers whatever pieces the input arrives in (a pipe gives what it has): every
+// record boundary, CRLF, doubled quote and byte order mark split across two reads.
+TEST_F(WrittenDateBatch, PiecesOfAnySizeGiveTheSameAnswers) {
+    const std::string input =
+        "\xEF\xBB\xBFregion,date,note\r\n"
+        "United Kingdom,10 February 1750,\"a \"\"quoted\"\" note, with a comma\"\r\n"
+        "\r\n\n"
+        "Italy,\"1 1 1600\",\"two\nlines\"\n"
+        "Italy,1 \"1\" 1600,\n"
+        "a stray \"quote\" in the first field, the whole line kept,x\r\n"  // found by fuzz_batch_reader
+        "Russia,1 9 7208,last row without a line end";
+    const std::string whole = Convert(input);
+    for (std::size_t piece : {1u, 2u, 3u, 7u, 64u}) {
+        std::size_t at = 0;
+        std::string out;
+        const BatchSummary s = ConvertBatch(
+            [&](char* buffer, std::size_t size) {
+                const std::size_t n = std::min({size, piece, input.size() - at});
+                input.copy(buffer, n, at);
+                at += n;
+                return n;
+            },
+            [&](std::string_view p) { return out.append(p), true; }, regions, c.eras, c.styles, kMonthNames);
+        EXPECT_EQ(out, whole) << piece;
+        EXPECT_EQ(s.rows, 5) << piece;
+    }
+}
+
+// Limits of a record (kBatchMaxRecordBytes, kBatchMaxFields): the row beyond one is answered in
+// its problem column and the rows after it are read as usual.
+TEST_F(WrittenDateBatch, RowsBeyondTheLimitsAreAnsweredAndSkipped) {
+    const std::string header = "region,date\n";
+    const std::string good = "Italy,1 1 1600\n";
+    const std::string goodOut = "Italy,1 1 1600,1,2305447.5,1600-01-01,1599-12-22,,,\r\n";
+    const std::string outHeader = "region,date,readings,julian_day,gregorian,julian,others,weekday_matches,problem\r\n";
+    const struct {
+        std::string row;
+        std::string answer;
+    } cases[] = {
+        {"Italy," + std::string(kBatchMaxRecordBytes, 'x') + "\n", ",,,,,,,,The row is longer than 65536 bytes.\r\n"},
+        {std::string(kBatchMaxFields, ',') + "\n", ",,,,,,,,The row has more than 1024 fields.\r\n"},
+        // A quote left open: the rest of the input is not swallowed, the next line is read.
+        {"Italy,\"1 1 1600\n" + std::string(kBatchMaxRecordBytes + 1, 'y') + "\n",
+         "\"Italy,\"\"1 1 1600\",,,,,,,,A quoted field is not closed within 65536 bytes.\r\n"
+         ",,,,,,,,The row is longer than 65536 bytes.\r\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string got = Convert(header + good + c.row + good);
+        EXPECT_TRUE(got == outHeader + goodOut + c.answer + goodOut) << c.row.substr(0, 20) << ": " << got.substr(0, 400);
+    }
+    // A header beyond the limits: every row says so.
+    EXPECT_EQ(Convert(std::string(kBatchMaxFields + 5, ',') + "\n" + good),
+              "readings,julian_day,gregorian,julian,others,weekday_matches,problem\r\n"
+              ",,,,,,The header row cannot be read: The row has more than 1024 fields.\r\n");
+}
+
+// Row by row: the answers leave while the input is still coming, so the memory held does not
+// grow with the length of the list (3.2 million rows run in a few MB).
+TEST_F(WrittenDateBatch, AnswersAreWrittenWhileTheInputIsRead) {
+    const std::string header = "region,date\n", row = "Italy,1 1 1600\n";
+    const std::size_t rows = 100000;
+    std::size_t given = 0, read = 0, written = 0, mostAhead = 0;
+    const BatchSummary s = ConvertBatch(
+        [&](char* buffer, std::size_t size) {
+            std::size_t n = 0;
+            for (; given < rows + 1 && n + row.size() <= size; ++given) {
+                const std::string& text = given == 0 ? header : row;
+                text.copy(buffer + n, text.size());
+                n += text.size();
+            }
+            read += n;
+            mostAhead = std::max(mostAhead, read - std::min(read, written));
+            return n;
+        },
+        [&](std::string_view piece) { return written += piece.size(), true; }, regions, c.eras, c.styles, kMonthNames);
+    EXPECT_EQ(s.rows, static_cast<long long>(rows));
+    EXPECT_GT(written, rows * row.size());
+    EXPECT_LT(mostAhead, 256u * 1024) << "input read ahead of the output written";
+}
+
+// A failing output stops the reading at once.
+TEST_F(WrittenDateBatch, AFailedWriteStopsTheBatch) {
+    std::string input = "region,date\n";
+    for (int i = 0; i < 20000; ++i) input += "Italy,1 1 1600\n";
+    std::istringstream in(input);
+    int writes = 0;
+    const BatchSummary s = ConvertBatch(
+        [&](char* buffer, std::size_t size) {
+            in.read(buffer, static_cast<std::streamsize>(size));
+            return static_cast<std::size_t>(in.gcount());
+        },
+        [&](std::string_view) { return ++writes, false; }, regions, c.eras, c.styles, kMonthNames);
+    EXPECT_TRUE(s.outputFailed);
+    EXPECT_EQ(writes, 1);
+    EXPECT_LT(s.rows, 20000);
 }
 
 }  // namespace

@@ -210,7 +210,12 @@ TEST_F(WrittenDateTest, NoReadingSaysWhy) {
          "In Russia the year 7208 (September Style) ran from 1 September 7208 to 31 December 7208, so it had no "
          "1 January."},
         {"United Kingdom", "10 February 1750/52", P::BadDualYear,
+         "In the dual year 1750/52 the second number must be the year counted from 1 January, 1751."},
+        {"United Kingdom", "10 February 1750/1752", P::BadDualYear,
          "In the dual year 1750/1752 the second number must be the year counted from 1 January, 1751."},
+        {"United Kingdom", "1 July 1699/1700", P::NotADualDate,
+         "1 July 1699/1700 is not a dual date: in United Kingdom 1 July 1699 was written in the Old Style, where the "
+         "two counts of the year differ only from 1 January to 24 March."},
         {"United Kingdom", "31 April 1750", P::InvalidDate, "April never has 31 days, so there is no 31 April."},
         {"Atlantis", "1 January 1750", P::UnknownRegion, "There is no region named \"Atlantis\"."},
         // Under the Lady Day year February 1704 fell in the Julian year 1705, which had no leap day.
@@ -440,6 +445,9 @@ TEST_F(WrittenDateTest, ReadsWrittenDates) {
         {"1 SEPTEMBER 7208 Byzantine", 1, 9, 7208, std::nullopt, kByzantine},
         {"5 3 1699/00", 5, 3, 1699, 1700, std::nullopt},
         {"5 3 1699/1", 5, 3, 1699, 1701, std::nullopt},  // kept as read; the lookup rejects it
+        {"5 3 99/00", 5, 3, 99, 100, std::nullopt},      // two digits are the last two: not year 0
+        {"5 3 9/0", 5, 3, 9, 10, std::nullopt},
+        {"5 3 1699/1700", 5, 3, 1699, 1700, std::nullopt},
         {"21 April -752 Ab Urbe Condita", 21, 4, -752, std::nullopt, kAbUrbeCondita},
         {"15 Mar +44", 15, 3, 44, std::nullopt, std::nullopt},
         {"1 1 2000 ad", 1, 1, 2000, std::nullopt, kAnnoDomini},
@@ -464,7 +472,14 @@ TEST_F(WrittenDateTest, ReadsWrittenDates) {
     ASSERT_TRUE(fields.date) << fields.error;
     EXPECT_EQ(*fields.date, (WrittenDate{10, 2, 1750, 1751, std::nullopt, {}}));
     EXPECT_FALSE(ParseWrittenFields("10", "feb", "", "", c.eras, kMonthNames).date);
-    EXPECT_EQ(FormatWrittenDate({5, 3, 1699, 1700, std::nullopt, {}}, kMonthNames), "5 March 1699/00");
+    EXPECT_EQ(FormatWrittenDate({5, 3, 1699, 1700, std::nullopt}, kMonthNames), "5 March 1699/00");
+    // A date read is written back as the document wrote it.
+    for (const char* text : {"5 March 1699/00", "5 March 1699/1700", "5 March 99/00", "5 March 1750/51",
+                             "5 March 1750/1", "5 March 1750/0051", "5 March 1750"}) {
+        const WrittenDateParse p = ParseWrittenDate(text, c.eras, kMonthNames);
+        ASSERT_TRUE(p.date) << text;
+        EXPECT_EQ(FormatWrittenDate(*p.date, kMonthNames), text);
+    }
     EXPECT_EQ(ParseWeekday(" sun "), 0);
     EXPECT_EQ(ParseWeekday("Saturday"), 6);
     EXPECT_FALSE(ParseWeekday("Sonntag"));

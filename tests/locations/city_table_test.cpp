@@ -177,7 +177,8 @@ TEST(CityLine, RefusesValuesOutsideTheEarth) {
         bool usable;
     } const cases[] = {
         {"x\t90 0 N 180 0 E 14", true},
-        {"x\t-90 0 S -180 0 W -14", true},
+        {"x\t-90 0 S -180 0 W -12", true},
+        {"x\t0 0 N 0 0 E -12.5", false},  // no standard zone lies west of -12 hours
         {"x\t89 59 N 179 59 E 13.75", true},
         {"x\t91 0 N 0 0 E 0", false},
         {"x\t90 1 N 0 0 E 0", false},
@@ -262,6 +263,38 @@ TEST(CityTableFile, NamesAreStoredAsUtf8) {
     ASSERT_EQ(bom.size(), 1u);
     EXPECT_EQ(bom.cityNames[0], "Z\xC3\xBCrich");
     EXPECT_TRUE(bom.Usable(0));
+}
+
+// The default city alone and the whole table decode a name alike: a Latin-1 file is Latin-1
+// in every row, also in a row whose bytes alone would read as UTF-8 (Latin-1 "\xC3\xA9" is
+// "A tilde, copyright", not "e acute"), so the default city's name does not change once the
+// Locations window reads the rest.
+TEST(CityTableFile, OneRowAndTheWholeTableDecodeNamesAlike) {
+    TempFolder folder;
+    const std::string text = "M\xFCnchen\t48 8 N 11 34 E 1\nD\xC3\xA9j\xC3\xA0\t1 2 N 3 4 E 1\n";
+    WriteFile(folder / "latin1.txt", text);
+    WriteFile(folder / "utf8.txt", "M\xC3\xBCnchen\t48 8 N 11 34 E 1\nD\xC3\xA9j\xC3\xA0\t1 2 N 3 4 E 1\n");
+    const struct {
+        const char* file;
+        const char* name;
+    } cases[] = {
+        {"latin1.txt", "D\xC3\x83\xC2\xA9j\xC3\x83\xC2\xA0"},
+        {"utf8.txt", "D\xC3\xA9j\xC3\xA0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        CityTable whole;
+        LoadCityTable(folder / c.file, whole, nullptr);
+        CityTable one;
+        const CityLoadResult r = LoadOneCityRow(folder / c.file, 1, one);
+        ASSERT_EQ(whole.size(), 2u);
+        ASSERT_EQ(one.size(), 2u);
+        EXPECT_EQ(r.linesUnusable, 1u);
+        EXPECT_TRUE(one.Usable(1));
+        EXPECT_FALSE(one.Usable(0));
+        EXPECT_EQ(whole.cityNames[1], c.name);
+        EXPECT_EQ(one.Row(1), whole.Row(1));
+    }
 }
 
 TEST(CityTableFile, ALineLongerThanTheLimitIsAnUnusableRow) {

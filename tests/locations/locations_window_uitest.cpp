@@ -139,7 +139,8 @@ private slots:
         QStringList items;
         for (int i = 0; i < dlg->ItemCount(1067); ++i) items << QString::fromStdString(dlg->ItemText(1067, i));
         QCOMPARE(items, (QStringList{"apia", "Kolkata", "Quito", "Rome", "Twin", "Twin"}));
-        QCOMPARE(dlg->SelectedItem(1067), -1);
+        QCOMPARE(dlg->SelectedItem(1067), 2);  // the current city, Quito, picked by nothing
+        QCOMPARE(dlg->FocusedControlId(), 1080);  // the filter field, ready for typing
 
         const struct {
             int id;
@@ -205,6 +206,65 @@ private slots:
         QCOMPARE(m_main->Place().position.timeZone, 2.0);
     }
 
+    // A city of zone +13 (Apia, Samoa) keeps it: in the field, in the place chosen, and when
+    // "GO" applies the field again.
+    void aCityOfZone13KeepsIt() {
+        CLocationsDlg* dlg = Open();
+        PickListItem(*dlg, 0);  // apia
+        QCOMPARE(dlg->SelectedCity(), 5);
+        QCOMPARE(dlg->GetText(1062), std::string("13.00"));
+        QCOMPARE(m_main->Place().position.timeZone, 13.0);
+        QTest::mouseClick(dlg->Control(1091), Qt::LeftButton);
+        QCOMPARE(m_main->Place().position.timeZone, 13.0);
+        QCOMPARE(MainRiseSet(*m_main), ExpectedRiseSet(kYear, -(13 + 50 / 60.0), -(171 + 45 / 60.0), 13.0));
+    }
+
+    // The filter hides the names that do not hold the typed text, ignoring case; a visible
+    // name is picked as before, and an empty filter shows every name again.
+    void theFilterNarrowsTheListAsOneTypes() {
+        CLocationsDlg* dlg = Open();
+        auto* list = dlg->ControlAs<QListWidget>(1067);
+        const auto shown = [list] {
+            QStringList names;
+            for (int i = 0; i < list->count(); ++i)
+                if (!list->item(i)->isHidden()) names << list->item(i)->text();
+            return names;
+        };
+        auto* filter = dlg->ControlAs<QLineEdit>(1080);
+        Focus(filter);
+        QTest::keyClick(filter, Qt::Key_T);
+        QCOMPARE(shown(), (QStringList{"Kolkata", "Quito", "Twin", "Twin"}));
+        QTest::keyClicks(filter, "W");
+        QCOMPARE(shown(), (QStringList{"Twin", "Twin"}));
+        QTest::keyClicks(filter, "x");
+        QCOMPARE(shown(), QStringList());
+        Type(*dlg, 1080, "  OM ");
+        QCOMPARE(shown(), (QStringList{"Rome"}));
+        QCOMPARE(m_main->GetText(1092), std::string("Quito"));  // filtering picks nothing
+        PickListItem(*dlg, 3);                                   // Rome
+        QCOMPARE(dlg->SelectedCity(), 0);
+        QCOMPARE(m_main->GetText(1092), std::string("Rome"));
+        Type(*dlg, 1080, "");
+        QCOMPARE(shown().size(), 6);
+        QCOMPARE(dlg->SelectedItem(1067), 3);
+    }
+
+    // With the whole table the window opens at the current city, in view, not at the top of
+    // the list; a city picked before the window closes is the one it shows again.
+    void opensAtTheCurrentCityInAFullTable() {
+        std::string cities;
+        for (int i = 0; i < 400; ++i) cities += "City " + std::to_string(1000 + i) + "\t1 2 N 3 4 E 5\n";
+        WriteFile(DataFolder() / "CitiesDMS.txt", cities);
+        WriteFile(DataFolder() / "DefaultLoc.txt", "350");
+        Start();
+        CLocationsDlg* dlg = Open();
+        auto* list = dlg->ControlAs<QListWidget>(1067);
+        QCOMPARE(dlg->SelectedItem(1067), 350);
+        QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(350)).center()));
+        QVERIFY(!list->viewport()->rect().contains(list->visualItemRect(list->item(0)).center()));
+        QCOMPARE(dlg->GetText(1039), std::string("1"));
+    }
+
     void goAppliesTypedPlace_data() {
         QTest::addColumn<QStringList>("latitude");   // degrees, minutes, seconds as typed
         QTest::addColumn<int>("north");              // item of 1077: 0 N, 1 S, -1 none
@@ -218,7 +278,10 @@ private slots:
         QTest::addColumn<QString>("zoneShown");
 
         const QStringList ten{"10", "0", "0"}, twenty{"20", "0", "0"};
-        QTest::newRow("zone 13 is 12") << ten << 0 << twenty << 0 << "13" << "10" << 10.0 << 20.0 << 12.0 << "12.00";
+        // The city table's range, -12 to +14 hours (Samoa and Tonga +13, Kiribati +14).
+        QTest::newRow("zone 13") << ten << 0 << twenty << 0 << "13" << "10" << 10.0 << 20.0 << 13.0 << "13.00";
+        QTest::newRow("zone 14") << ten << 0 << twenty << 0 << "14" << "10" << 10.0 << 20.0 << 14.0 << "14.00";
+        QTest::newRow("zone 15 is 14") << ten << 0 << twenty << 0 << "15" << "10" << 10.0 << 20.0 << 14.0 << "14.00";
         QTest::newRow("zone -5") << ten << 0 << twenty << 0 << "-5" << "10" << 10.0 << 20.0 << -5.0 << "-5.00";
         QTest::newRow("zone 5.5") << ten << 0 << twenty << 0 << "5.5" << "10" << 10.0 << 20.0 << 5.5 << " 5.50";
         QTest::newRow("zone -13.5 is -12") << ten << 0 << twenty << 0 << "-13.5" << "10" << 10.0 << 20.0 << -12.0 << "-12.00";
@@ -284,17 +347,17 @@ private slots:
     void enterInANumberFieldRunsGo() {
         QFETCH(int, field);
         CLocationsDlg* dlg = Open();
-        Type(*dlg, 1062, "13");
+        Type(*dlg, 1062, "15");
         Focus(dlg->Control(field));
         QTest::keyClick(dlg->Control(field), Qt::Key_Return);
-        QCOMPARE(m_main->Place().position.timeZone, 12.0);
-        QCOMPARE(dlg->GetText(1062), std::string("12.00"));
+        QCOMPARE(m_main->Place().position.timeZone, 14.0);
+        QCOMPARE(dlg->GetText(1062), std::string("14.00"));
         QVERIFY(dlg->isVisible());
     }
 
     void enterElsewhereDoesNothing_data() {
         QTest::addColumn<int>("control");
-        for (int id : {1067, 1079, 1077, 1078, 1091}) QTest::newRow(qPrintable(QString::number(id))) << id;
+        for (int id : {1067, 1079, 1077, 1078, 1091, 1080}) QTest::newRow(qPrintable(QString::number(id))) << id;
     }
 
     void enterElsewhereDoesNothing() {
@@ -308,7 +371,7 @@ private slots:
         QTest::keyClick(target, Qt::Key_Enter);
         QCOMPARE(dlg->GetText(1062), std::string("13"));  // "GO" did not run
         QCOMPARE(m_main->Place().position.timeZone, -5.0);
-        QCOMPARE(dlg->SelectedItem(1067), -1);
+        QCOMPARE(dlg->SelectedItem(1067), 2);
         QCOMPARE(dlg->SelectedItem(1077), 1);
         QCOMPARE(StoredDefault(), std::string("2"));
         QVERIFY(dlg->isVisible());
@@ -324,12 +387,16 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << dlg->FocusedControlId();
         }
-        QCOMPARE(order, (QList<int>{1079, 1039, 1042, 1045, 1077, 1040, 1047, 1049, 1078, 1062, 1091, 1067}));
+        QCOMPARE(order, (QList<int>{1079, 1039, 1042, 1045, 1077, 1040, 1047, 1049, 1078, 1062, 1091, 1080}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(dlg->FocusedControlId(), 1067);  // the filter leads into the list
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(dlg->FocusedControlId(), 1080);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(dlg->FocusedControlId(), 1091);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(dlg->FocusedControlId(), 1062);
-        QCOMPARE(dlg->SelectedItem(1067), -1);  // passing through the list picks nothing
+        QCOMPARE(dlg->SelectedItem(1067), 2);  // passing through the list picks nothing
         QVERIFY(dlg->isVisible());
     }
 

@@ -114,6 +114,35 @@ TEST(PlaceClock, ZoneRulesWhenKnownElseTheFixedOffset) {
     EXPECT_EQ(none.offsetAt(jdJuly2025), -5.0);
 }
 
+// The offset a civil day is searched with: the one in force at its local noon, however a
+// change of the clocks falls around it. A step forward across noon skips noon: the later
+// offset. The European change of 29 March 2026 at 01:00 UT, and synthetic changes on
+// 15 March 2009.
+TEST(PlaceClock, DaySearchOffsetIsTheOffsetOfLocalNoon) {
+    const double europe = 2461128.5 + 1 / 24.0;  // 29 March 2026 01:00 UT
+    const double day = 2454905.5;                // 15 March 2009 0h UT
+    const struct {
+        double changeJd, before, after;
+        int y, m, d;
+        double expected;
+        const char* what;
+    } cases[] = {
+        {europe, 1, 2, 2026, 3, 28, 1, "the day before the change"},
+        {europe, 1, 2, 2026, 3, 29, 2, "the change day, searched by its summer time"},
+        {day + 10 / 24.0, 0, 1, 2009, 3, 15, 1, "forward before noon"},
+        {day + 14 / 24.0, 0, 1, 2009, 3, 15, 0, "forward after noon"},
+        {day + 11 / 24.0, 1, 0, 2009, 3, 15, 0, "back across noon: 12:00 at +1 is 11:00 UT, the change"},
+        {day + 12 / 24.0, 0, 1, 2009, 3, 15, 1, "forward across noon: 12:00 is skipped, the later offset"},
+        {day + 6 / 24.0, 5.75, 5.5, 2009, 3, 15, 5.5, "a change of standard offset: noon is 06:30 UT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const UtcOffsetAt clocks = [&](double jd) { return jd < c.changeJd ? c.before : c.after; };
+        EXPECT_EQ(DaySearchOffset(c.y, c.m, c.d, clocks), c.expected);
+    }
+    EXPECT_EQ(DaySearchOffset(2009, 3, 15, FixedUtcOffset(-3.5)), -3.5);
+}
+
 TEST(UtcOffsetText, HoursMinutesAndSecondsOnlyWhenThereAreSome) {
     const struct {
         double hours;

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/ui/calendar_dlg.h"
+#include "app/ui/calendars_dlg.h"
 #include "platform/ui/up_down.h"
 
 namespace chronel {
@@ -86,6 +87,41 @@ bool PickItem(QWidget* control, const QString& text) {
     return false;
 }
 
+// A key by its name: Enter, Escape, Tab, Up, Down, or a combination as Qt writes it ("Ctrl+K",
+// "F1"). False for a name that is neither.
+bool ReadKey(const std::string& name, Qt::Key* key, Qt::KeyboardModifiers* modifiers) {
+    *modifiers = Qt::NoModifier;
+    if (name == "Enter") *key = Qt::Key_Return;
+    else if (name == "Escape") *key = Qt::Key_Escape;
+    else if (name == "Tab") *key = Qt::Key_Tab;
+    else if (name == "Up") *key = Qt::Key_Up;
+    else if (name == "Down") *key = Qt::Key_Down;
+    else {
+        const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(name), QKeySequence::PortableText);
+        if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) return false;
+        *key = sequence[0].key();
+        *modifiers = sequence[0].keyboardModifiers();
+    }
+    return true;
+}
+
+// Replaces the text of a field by typing, as `type` does.
+void Retype(QWidget* field, const std::string& text) {
+    Focus(field);
+    QWidget* target = KeyTarget(field);
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Backspace);
+    TypeText(target, QString::fromStdString(text));
+    Settle();
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(CCalendarDlg& main, std::ostream& out, std::ostream& err, std::ostream* timings)
@@ -120,6 +156,7 @@ bool ScriptRunner::RunLine(const std::string& line, int lineNumber) {
     static const char* const kActions[] = {"type", "key", "click", "dblclick", "select", "dump", "get"};
     if (std::find(std::begin(kActions), std::end(kActions), action) == std::end(kActions))
         return fail("unknown action '" + action + "'");
+    if (windowName == "calendars") return RunCalendarsLine(action, in, fail);
     if (windowName != "main" && windowName != "locations" && windowName != "computus")
         return fail("unknown window '" + windowName + "'");
     TemplateDialog* window = windowName == "main"        ? &m_main
@@ -177,27 +214,17 @@ bool ScriptRunner::RunLine(const std::string& line, int lineNumber) {
         return true;
     }
     if (action == "type") {
-        const std::string text = Rest(in);
-        Focus(control);
-        QWidget* target = KeyTarget(control);
-        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(target, Qt::Key_Backspace);
-        TypeText(target, QString::fromStdString(text));
-        Settle();
+        Retype(control, Rest(in));
         return true;
     }
     if (action == "key") {
         std::string keyName;
         in >> keyName;
         Qt::Key key;
-        if (keyName == "Enter") key = Qt::Key_Return;
-        else if (keyName == "Escape") key = Qt::Key_Escape;
-        else if (keyName == "Tab") key = Qt::Key_Tab;
-        else if (keyName == "Up") key = Qt::Key_Up;
-        else if (keyName == "Down") key = Qt::Key_Down;
-        else return fail("unknown key '" + keyName + "'");
+        Qt::KeyboardModifiers modifiers;
+        if (!ReadKey(keyName, &key, &modifiers)) return fail("unknown key '" + keyName + "'");
         Focus(control);
-        QTest::keyClick(KeyTarget(control), key);
+        QTest::keyClick(KeyTarget(control), key, modifiers);
         Settle();
         return true;
     }
@@ -220,6 +247,72 @@ bool ScriptRunner::RunLine(const std::string& line, int lineNumber) {
     if (!qobject_cast<QComboBox*>(control) && !qobject_cast<QListWidget*>(control))
         return fail("control " + idText + " is not a list");
     if (!PickItem(control, QString::fromStdString(text))) return fail("no item '" + text + "' in list " + idText);
+    return true;
+}
+
+}  // namespace chronel
+
+namespace chronel {
+
+// The Calendars window's rows go by calendar key, not by control number:
+//   dump calendars                   calendars<TAB>KEY<TAB>FIELD...<TAB>NOTE a row, then
+//                                    calendars<TAB>problem<TAB>TEXT
+//   get calendars KEY                the row's line; `get calendars problem` the last line
+//   type calendars KEY DAY MONTH YEAR   a row of day, month and year: types the day, picks the
+//                                    month (all words between) from the list, types the year
+//   type calendars KEY TEXT          a row of one text field: types TEXT
+// and then presses Enter in the row's last field.
+bool ScriptRunner::RunCalendarsLine(const std::string& action, std::istringstream& in,
+                                    const std::function<bool(const std::string&)>& fail) {
+    CalendarsDlg* window = m_main.CalendarsWindow();
+    if (action != "dump" && action != "get" && action != "type")
+        return fail("action '" + action + "' does not apply to the Calendars window");
+    if (!window) {
+        if (action != "dump") return fail("window 'calendars' is not created");
+        m_out << "calendars\t-\t#not-created\n";
+        return true;
+    }
+    auto rowLine = [&](std::size_t row) {
+        const CalendarsDlg::RowTexts t = window->Texts(row);
+        m_out << "calendars\t" << t.key;
+        for (const std::string& f : t.fields) m_out << '\t' << f;
+        m_out << '\t' << t.note << '\n';
+    };
+    if (action == "dump") {
+        for (std::size_t row = 0; row < window->RowCount(); ++row) rowLine(row);
+        m_out << "calendars\tproblem\t" << window->Problem() << '\n';
+        return true;
+    }
+    std::string key;
+    in >> key;
+    if (action == "get" && key == "problem") {
+        m_out << "calendars\tproblem\t" << window->Problem() << '\n';
+        return true;
+    }
+    const std::size_t row = window->RowOf(key);
+    if (row == window->RowCount()) return fail("no calendar '" + key + "' in the Calendars window");
+    if (action == "get") {
+        rowLine(row);
+        return true;
+    }
+    // A closed window is opened again as Ctrl+K would, so that it shows the day first.
+    if (!window->isVisible()) m_main.OnOpenCalendars();
+    const std::string text = Rest(in);
+    const std::vector<QWidget*> fields = window->RowFields(row);
+    if (fields.size() == 1) {
+        Retype(fields[0], text);
+    } else {
+        const std::vector<std::string> words = Words(text);
+        if (words.size() < 3) return fail("type calendars " + key + " needs DAY MONTH YEAR");
+        std::string month = words[1];
+        for (std::size_t i = 2; i + 1 < words.size(); ++i) month += " " + words[i];
+        Retype(fields[0], words.front());
+        if (!PickItem(fields[1], QString::fromStdString(month)))
+            return fail("no month '" + month + "' in the list of row " + key);
+        Retype(fields[2], words.back());
+    }
+    QTest::keyClick(KeyTarget(fields.back()), Qt::Key_Return);
+    Settle();
     return true;
 }
 

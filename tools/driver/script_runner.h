@@ -9,9 +9,12 @@
 //   select W ID TEXT  pick the item TEXT in list or combo ID as a user would
 //   dump W            W<TAB>ID<TAB>TEXT for every numbered control, in template order
 //   get W ID          the dump line of one control
+//   key W ID KEY      KEY may also be a combination as Qt writes it: Ctrl+K, Ctrl+L
 //
-// Windows: main, locations, computus. Blank lines and lines starting with '#' are skipped.
+// Windows: main, locations, computus, and calendars, whose rows go by calendar key (see
+// RunCalendarsLine). Blank lines and lines starting with '#' are skipped.
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -29,6 +32,8 @@ public:
 
 private:
     bool RunLine(const std::string& line, int lineNumber);  // false: stop with status 2
+    bool RunCalendarsLine(const std::string& action, std::istringstream& in,
+                          const std::function<bool(const std::string&)>& fail);
 
     CCalendarDlg& m_main;
     std::ostream& m_out;

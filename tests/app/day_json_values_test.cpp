@@ -1,0 +1,164 @@
+// The values of `chronel day` for scripts: numbers are numbers, dates ISO 8601, every rise and
+// set an object of time and state, beside the texts the window shows (which stay as they are).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/cli/day_fields.h"
+#include "app/core/catalogues.h"
+#include "app/core/day_engine.h"
+
+namespace chronel {
+namespace {
+
+// Every scalar the writer emits, by its dotted path ("events.sunrise.time").
+struct Value {
+    enum Kind { kText, kNumber, kNull, kBool } kind = kNull;
+    std::string text;
+    double number = 0.0;
+};
+
+class RecordingSink : public FieldSink {
+public:
+    explicit RecordingSink(bool tabular = false) : m_tabular(tabular) {}
+    void BeginObject(std::string_view key) override { m_path.emplace_back(key); }
+    void EndObject() override { m_path.pop_back(); }
+    void BeginArray(std::string_view key) override { m_path.emplace_back(key); }
+    void EndArray() override { m_path.pop_back(); }
+    void Text(std::string_view key, std::string_view value) override { Put(key, {Value::kText, std::string(value), 0.0}); }
+    void Number(std::string_view key, double value) override { Put(key, {Value::kNumber, {}, value}); }
+    void Null(std::string_view key) override { Put(key, {}); }
+    void Bool(std::string_view key, bool) override { Put(key, {Value::kBool, {}, 0.0}); }
+    bool Tabular() const override { return m_tabular; }
+
+    std::map<std::string, Value> values;
+
+private:
+    void Put(std::string_view key, Value v) {
+        std::string path;
+        for (const std::string& part : m_path)
+            if (!part.empty()) path += part + ".";
+        values[path + std::string(key)] = std::move(v);
+    }
+    bool m_tabular;
+    std::vector<std::string> m_path;
+};
+
+const Catalogues& Shipped() {
+    static const Catalogues c = [] {
+        std::ostringstream errors;
+        return LoadCatalogues(errors, nullptr);
+    }();
+    return c;
+}
+
+DayPlace London() { return {{51.5 + 1 / 60.0, -(8 / 60.0), 0.0}, "London (United Kingdom)", "Europe/London"}; }
+
+std::map<std::string, Value> Written(double jd, const DayPlace& place, bool tabular = false) {
+    DayQuery q;
+    q.jd = jd;
+    q.place = place;
+    RecordingSink sink(tabular);
+    WriteDayFields(ComputeDay(q, Shipped()), sink);
+    return sink.values;
+}
+
+const char* const kEvents[] = {"sunrise", "sunset", "moonrise", "moonset"};
+
+// The shape of every new key, on days across the range: the reform of 1752, the years around
+// 1 BC, J2000 with a fraction, the last day of the range, a polar day.
+TEST(DayJsonValues, NewKeysAreNumbersAndIsoTexts) {
+    const std::regex isoDate(R"(-?\d{4,}-\d{2}-\d{2})");
+    const std::regex isoUt(R"(-?\d{4,}-\d{2}-\d{2}T\d{2}:\d{2}Z)");
+    const std::regex clock(R"(\d{2}:\d{2})");
+    const DayPlace polar{{78, 15, 1}, "", ""};
+    for (double jd : {2361221.5, 1721057.5, 1721422.5, 2451545.25, 1e12, 2451716.5}) {
+        for (const DayPlace& place : {London(), polar}) {
+            SCOPED_TRACE(jd);
+            const auto v = Written(jd, place);
+            EXPECT_EQ(v.at("julianDayNumber").kind, Value::kNumber);
+            EXPECT_EQ(v.at("modifiedJulianDayNumber").kind, Value::kNumber);
+            EXPECT_EQ(v.at("modifiedJulianDayNumber").number, v.at("julianDayNumber").number - 2400000.5);
+            for (const char* key : {"gregorian.iso", "julian.iso"}) {
+                ASSERT_EQ(v.at(key).kind, Value::kText) << key;
+                EXPECT_TRUE(std::regex_match(v.at(key).text, isoDate)) << v.at(key).text;
+            }
+            EXPECT_TRUE(std::regex_match(v.at("moon.nextPhaseUt").text, isoUt)) << v.at("moon.nextPhaseUt").text;
+            for (const char* event : kEvents) {
+                const Value& time = v.at(std::string("events.") + event + ".time");
+                const std::string& state = v.at(std::string("events.") + event + ".state").text;
+                const bool happens = state == "rises" || state == "sets";
+                EXPECT_TRUE(happens || state == "none" || state == "always above" || state == "always below") << state;
+                EXPECT_EQ(time.kind, happens ? Value::kText : Value::kNull) << event;
+                if (happens) {
+                    EXPECT_TRUE(std::regex_match(time.text, clock)) << time.text;
+                }
+            }
+        }
+    }
+}
+
+// Reference values from python3-convertdate 2.4 (/usr/bin/python3):
+//   gregorian.to_jd(1752, 9, 14) -> 2361221.5; julian.from_jd(2361221.5) -> (1752, 9, 3)
+//   julian.to_jd(0, 1, 1) -> 1721057.5, gregorian.from_jd(1721057.5) -> (-1, 12, 30)
+//   julian.to_jd(0, 12, 31) -> 1721422.5, gregorian.from_jd(1721422.5) -> (0, 12, 29)
+//   gregorian.to_jd(1000000, 12, 31) -> 366963924.5 (the last day kept),
+//   julian.from_jd(366963924.5) -> (999980, 6, 21)
+// (convertdate counts both calendars astronomically: its Julian year 0 is 1 BC, historical -1.)
+// The new moon of 6 January 2000 at 18:14 UT: Meeus, Astronomical Algorithms, ch. 49.
+TEST(DayJsonValues, DatesAndDayNumbersForScripts) {
+    const struct {
+        double jd;
+        const char* gregorian;
+        const char* julian;
+        double julianDay, modifiedJulianDay;
+    } cases[] = {
+        {2361221.5, "1752-09-14", "1752-09-03", 2361221.5, -38779.0},
+        {1721057.5, "-0001-12-30", "-0001-01-01", 1721057.5, -678943.0},
+        {1721422.5, "0000-12-29", "-0001-12-31", 1721422.5, -678578.0},
+        {2451545.25, "2000-01-01", "1999-12-19", 2451545.25, 51544.75},
+        {1e12, "1000000-12-31", "999980-06-21", 366963924.5, 364563924.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gregorian);
+        const auto v = Written(c.jd, London());
+        EXPECT_EQ(v.at("gregorian.iso").text, c.gregorian);
+        EXPECT_EQ(v.at("julian.iso").text, c.julian);
+        EXPECT_EQ(v.at("julianDayNumber").number, c.julianDay);
+        EXPECT_EQ(v.at("modifiedJulianDayNumber").number, c.modifiedJulianDay);
+    }
+    EXPECT_EQ(Written(2451545.0, London()).at("moon.nextPhaseUt").text, "2000-01-06T18:14Z");
+}
+
+// Each event: its time as the window's field shows it, or null with the reason. The polar day
+// of 21 June 2000 at 78 N; in London on 9 January 2026 the Moon sets (10:39) but does not rise.
+TEST(DayJsonValues, EventsSayWhetherAndWhenTheyHappen) {
+    const auto polar = Written(2451716.5, {{78, 15, 1}, "", ""});
+    EXPECT_EQ(polar.at("events.sunrise.state").text, "always above");
+    EXPECT_EQ(polar.at("events.sunset.state").text, "always above");
+    EXPECT_EQ(polar.at("events.sunrise.time").kind, Value::kNull);
+    EXPECT_EQ(polar.at("sunrise").text, " above");  // the window's text, unchanged
+
+    const auto london = Written(2461049.5, London());  // 9 January 2026
+    EXPECT_EQ(london.at("events.moonrise.state").text, "none");
+    EXPECT_EQ(london.at("events.moonrise.time").kind, Value::kNull);
+    EXPECT_EQ(london.at("events.moonset.state").text, "sets");
+    EXPECT_EQ(london.at("events.moonset.time").text, london.at("moonset").text);
+    EXPECT_EQ(london.at("events.sunrise.state").text, "rises");
+    EXPECT_EQ(london.at("events.sunrise.time").text, london.at("sunrise").text);
+}
+
+// A table (CSV) keeps its columns: the values for scripts are JSON's only.
+TEST(DayJsonValues, ATableGetsNoNewColumns) {
+    const auto table = Written(2451545.0, London(), true);
+    for (const char* key : {"julianDayNumber", "gregorian.iso", "julian.iso", "events.sunrise.time", "moon.nextPhaseUt"})
+        EXPECT_EQ(table.count(key), 0u) << key;
+    EXPECT_EQ(table.count("julianDay"), 1u);
+}
+
+}  // namespace
+}  // namespace chronel
