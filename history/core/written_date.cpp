@@ -440,8 +440,10 @@ WrittenDateLookup Finder::Explain(const std::vector<Span>& spans, double history
         std::string reckoning;  // empty when the written year is the calendar's own
         if (!s.gregorian && c.countedYear != w.year) reckoning = s.era->m_name + ", " + s.style->m_name;
         const bool commonFebruary = (s.calendar == nullptr || s.code->julianMonths) && c.month == 2;
+        // The year as that calendar writes it ("Thermidor II").
+        const std::string year = s.calendar != nullptr && s.code->romanYears ? RomanNumeral(w.year) : std::to_string(w.year);
         return Problem(WrittenDateProblem::MonthTooShort,
-                       t::MonthTooShort(region, month, w.year, reckoning, c.countedYear, c.monthLength, calendar,
+                       t::MonthTooShort(region, month, year, reckoning, c.countedYear, c.monthLength, calendar,
                                         commonFebruary));
     }
 

@@ -360,9 +360,10 @@ std::string ReformGap(std::string_view region, std::string_view lastJulian, std:
            std::string(firstGregorian) + ".";
 }
 
-std::string MonthTooShort(std::string_view region, std::string_view month, int writtenYear, std::string_view reckoning,
-                          std::int64_t countedYear, int days, std::string_view calendar, bool commonFebruary) {
-    const std::string written = std::string(month) + " " + std::to_string(writtenYear);
+std::string MonthTooShort(std::string_view region, std::string_view month, std::string_view writtenYear,
+                          std::string_view reckoning, std::int64_t countedYear, int days, std::string_view calendar,
+                          bool commonFebruary) {
+    const std::string written = std::string(month) + " " + std::string(writtenYear);
     const std::string length = " had only " + std::to_string(days) + " days";
     if (reckoning.empty()) {
         return "In " + std::string(region) + " " + written + length + ": the " + std::string(calendar) +

@@ -89,7 +89,8 @@ std::string ReformGap(std::string_view region, std::string_view lastJulian, std:
 // month: its name; writtenYear as the region wrote it; reckoning: "era, style" when the region's
 // year number differs from the calendar's countedYear (empty otherwise); calendar: its name
 // ("Julian"); commonFebruary: the month is a February of a year without a leap day.
-std::string MonthTooShort(std::string_view region, std::string_view month, int writtenYear, std::string_view reckoning,
+std::string MonthTooShort(std::string_view region, std::string_view month, std::string_view writtenYear,
+                          std::string_view reckoning,
                           std::int64_t countedYear, int days, std::string_view calendar, bool commonFebruary);
 // No month of that name or number in any calendar the region used.
 std::string NoMonthInRegion(std::string_view region, std::string_view month);

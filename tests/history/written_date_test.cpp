@@ -230,7 +230,7 @@ TEST_F(WrittenDateTest, NoReadingSaysWhy) {
         {"Turkey", "20 February 1332", P::ReformGap, "In Turkey the day after 15 February 1332 was 1 March 1333."},
         {"Canada", "9 Thermidor II", P::InvalidDate, "\"Thermidor\" is no month of the calendars Canada used."},
         {"France", "31 Thermidor II", P::MonthTooShort,
-         "In France Thermidor 2 had only 30 days: the French Republican calendar was in force."},
+         "In France Thermidor II had only 30 days: the French Republican calendar was in force."},
     };
     for (const ProblemCase& k : cases) {
         SCOPED_TRACE(std::string(k.region) + ": " + k.text);
