@@ -375,13 +375,34 @@ void CCalendarDlg::AttachSettings(std::unique_ptr<QSettings> settings) {
     if (clockTime != m_clockTimeAction->isChecked()) m_clockTimeAction->setChecked(clockTime);
     const bool phaseInUt = m_settings->value(kPhaseInUniversalTimeSetting, false).toBool();
     if (phaseInUt != m_phaseInUtAction->isChecked()) m_phaseInUtAction->setChecked(phaseInUt);
+    // Each stored value the menu does not offer leaves that setting at its default.
+    CalendarSettings calendars, stored;
+    stored.islamicShiftDays = m_settings->value(kIslamicShiftSetting, calendars.islamicShiftDays).toInt();
+    stored.mayanCorrelation = m_settings->value(kMayanCorrelationSetting, calendars.mayanCorrelation).toInt();
+    if (ValidCalendarSettings({stored.islamicShiftDays, calendars.mayanCorrelation})) calendars.islamicShiftDays = stored.islamicShiftDays;
+    if (ValidCalendarSettings({calendars.islamicShiftDays, stored.mayanCorrelation})) calendars.mayanCorrelation = stored.mayanCorrelation;
+    SetCalendarSettings(calendars);
+}
+
+void CCalendarDlg::SetCalendarSettings(const CalendarSettings& settings) {
+    if (ValidCalendarSettings(settings) && !(settings == m_options.calendarSettings)) {
+        m_options.calendarSettings = settings;
+        KeepSetting(kIslamicShiftSetting, settings.islamicShiftDays);
+        KeepSetting(kMayanCorrelationSetting, settings.mayanCorrelation);
+        UpdateAllPanels();
+    }
+    CheckCalendarSettingsItems();  // also after a refused value: the items show what is in force
+}
+
+void CCalendarDlg::KeepSetting(const char* key, const QVariant& value) {
+    if (m_settings) m_settings->setValue(key, value);
 }
 
 void CCalendarDlg::SetPhaseInUniversalTime(bool on) {
     if (m_phaseInUtAction->isChecked() != on) m_phaseInUtAction->setChecked(on);  // calls back here
     if (m_options.phaseInUniversalTime == on) return;
     m_options.phaseInUniversalTime = on;
-    if (m_settings) m_settings->setValue(kPhaseInUniversalTimeSetting, on);
+    KeepSetting(kPhaseInUniversalTimeSetting, on);
     UpdateAllPanels();
 }
 
@@ -444,7 +465,7 @@ void CCalendarDlg::SetClockTime(bool on) {
     if (m_clockTimeAction->isChecked() != on) m_clockTimeAction->setChecked(on);  // calls back here
     if (m_options.clockTime == on) return;
     m_options.clockTime = on;
-    if (m_settings) m_settings->setValue(kClockTimeSetting, on);
+    KeepSetting(kClockTimeSetting, on);
     UpdateAllPanels();
 }
 

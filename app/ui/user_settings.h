@@ -15,5 +15,7 @@ std::unique_ptr<QSettings> OpenUserSettings(std::ostream& errors);
 // Keys of the stored settings.
 inline constexpr const char* kClockTimeSetting = "display/clockTime";
 inline constexpr const char* kPhaseInUniversalTimeSetting = "display/phaseInUniversalTime";
+inline constexpr const char* kIslamicShiftSetting = "calendars/islamicShiftDays";
+inline constexpr const char* kMayanCorrelationSetting = "calendars/mayanCorrelation";
 
 }  // namespace chronel

@@ -530,6 +530,64 @@ private slots:
         QVERIFY(MenuItem(dlg, "File", "Export year..."));
     }
 
+    // The Settings menu's calendar items apply at once to the open Calendars window and are
+    // kept between runs. 1 January 2000 is 24 Ramadan 1420 in the tabular calendar
+    // (python3-convertdate: islamic.from_gregorian(2000, 1, 1)), so a date written one day later
+    // shows 23 Ramadan that day; its Long Count is 12.19.6.15.2 at correlation 584283
+    // (JDN 2451545 - 584283 = 1867262 days) and 12.19.6.15.0 at 584285.
+    void calendarSettingsFromTheMenu() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("chronel.conf");
+        const auto islamicDay = [](const CCalendarDlg& d) {
+            const CalendarsDlg& w = *d.CalendarsWindow();
+            return w.Texts(w.RowOf("islamic")).fields;
+        };
+        const auto longCount = [](const CCalendarDlg& d) {
+            const CalendarsDlg& w = *d.CalendarsWindow();
+            return w.Texts(w.RowOf("mayan")).fields[0];
+        };
+        {
+            CCalendarDlg dlg;
+            dlg.AttachSettings(std::make_unique<QSettings>(path, QSettings::IniFormat));
+            dlg.show();
+            dlg.OnOpenCalendars();
+            QCOMPARE(islamicDay(dlg), (std::vector<std::string>{"24", "Ramadan", "1420"}));
+            QCOMPARE(longCount(dlg), std::string("12.19.6.15.2"));
+            QAction* tabular = MenuItem(dlg, "Settings", "Islamic date: tabular");
+            QAction* later = MenuItem(dlg, "Settings", "Islamic date: one day later");
+            QAction* gmt = MenuItem(dlg, "Settings", "Maya correlation 584283 (GMT)");
+            QAction* lounsbury = MenuItem(dlg, "Settings", "Maya correlation 584285 (Lounsbury)");
+            QVERIFY(tabular && later && gmt && lounsbury);
+            QVERIFY(MenuItem(dlg, "Settings", "Islamic date: two days earlier"));
+            QVERIFY(tabular->isChecked() && !later->isChecked() && gmt->isChecked());
+            later->trigger();
+            QVERIFY(later->isChecked() && !tabular->isChecked());
+            QCOMPARE(dlg.Options().calendarSettings.islamicShiftDays, 1);
+            QCOMPARE(islamicDay(dlg), (std::vector<std::string>{"23", "Ramadan", "1420"}));
+            lounsbury->trigger();
+            QVERIFY(lounsbury->isChecked() && !gmt->isChecked());
+            QCOMPARE(longCount(dlg), std::string("12.19.6.15.0"));
+            SaveScreenshot(dlg.CalendarsWindow(), "calendars-shifted");
+        }
+        {
+            CCalendarDlg dlg;
+            dlg.AttachSettings(std::make_unique<QSettings>(path, QSettings::IniFormat));
+            QCOMPARE(dlg.Options().calendarSettings, (CalendarSettings{1, 584285}));
+            QVERIFY(MenuItem(dlg, "Settings", "Islamic date: one day later")->isChecked());
+            QVERIFY(MenuItem(dlg, "Settings", "Maya correlation 584285 (Lounsbury)")->isChecked());
+        }
+        {
+            QSettings edited(path, QSettings::IniFormat);  // a shift the menu does not offer
+            edited.setValue(kIslamicShiftSetting, 7);
+            edited.setValue(kMayanCorrelationSetting, 584285);
+        }
+        CCalendarDlg dlg;
+        dlg.AttachSettings(std::make_unique<QSettings>(path, QSettings::IniFormat));
+        QCOMPARE(dlg.Options().calendarSettings, (CalendarSettings{0, 584285}));  // the shift alone refused
+        QVERIFY(MenuItem(dlg, "Settings", "Islamic date: tabular")->isChecked());
+        QVERIFY(MenuItem(dlg, "Settings", "Maya correlation 584285 (Lounsbury)")->isChecked());
+    }
+
     // File > Export year... writes the year of the day shown through the Almanac's export.
     void menuExportsTheYear() {
         QTemporaryDir folder;
