@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "app/cli/csv_sink.h"
 #include "app/cli/day_fields.h"
@@ -370,12 +371,62 @@ private slots:
         QVERIFY(second.Options().clockTime);
         QVERIFY(second.SystemMenu()->actions()[1]->isChecked());
 
+    }
+
+    // The settings file is read as the data files are: a folder, a FIFO (which would block an
+    // ordinary open for ever) or a file beyond kMaxUserSettingsFileBytes (a 200 MB one cost half
+    // a minute and gigabytes when it was parsed whole) is reported in one line and the defaults
+    // are used; the window still opens. A file of settings that are not ours is read as usual.
+    void faultySettingsFileIsReportedAndIgnored_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");  // empty: read without a word
+        QTest::newRow("folder") << "folder" << "chronel.conf: cannot be read (is a directory); using the default settings\n";
+        QTest::newRow("FIFO") << "fifo" << "chronel.conf: cannot be read (is a FIFO); using the default settings\n";
+        QTest::newRow("200 MB") << "huge" << "chronel.conf: cannot be read (larger than 65536 bytes); using the default settings\n";
+        QTest::newRow("one byte too many") << "limit+1" << "chronel.conf: cannot be read (larger than 65536 bytes); using the default settings\n";
+        QTest::newRow("at the limit") << "limit" << "";
+    }
+    void faultySettingsFileIsReportedAndIgnored() {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        QDir(folder.path()).mkpath("chronel");
+        const QString path = folder.filePath("chronel/chronel.conf");
+        if (kind == "folder") {
+            QDir(folder.path()).mkpath("chronel/chronel.conf");
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // A clock-time setting, then comment lines up to the size wanted.
+            const QByteArray head = "[display]\nclockTime=true\n";
+            const qint64 size = kind == "huge" ? qint64{200} << 20 : qint64(kMaxUserSettingsFileBytes) + (kind == "limit+1" ? 1 : 0);
+            file.write(head);
+            if (kind == "huge") {
+                QVERIFY(file.resize(size));  // sparse: costs no disk
+            } else {
+                file.write(QByteArray(size - head.size() - 1, ';'));
+                file.write("\n");
+            }
+        }
         qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
-        QDir(folder.path()).mkpath("chronel/chronel.conf");  // a folder where the file should be
         std::ostringstream errors;
-        QVERIFY(!OpenUserSettings(errors));
-        QVERIFY(errors.str().find("chronel.conf: cannot be read; using the default settings") != std::string::npos);
+        std::unique_ptr<QSettings> settings = OpenUserSettings(errors);
         qunsetenv("XDG_CONFIG_HOME");
+        if (message.isEmpty()) {
+            QCOMPARE(errors.str(), std::string());
+            QVERIFY(settings);
+            QCOMPARE(settings->value(kClockTimeSetting).toBool(), true);
+            return;
+        }
+        QVERIFY(!settings);
+        QCOMPARE(QString::fromStdString(errors.str()), QFileInfo(path).absoluteFilePath() + ": " + message.section(": ", 1));
+        CCalendarDlg dlg;
+        dlg.AttachSettings(std::move(settings));
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QVERIFY(!dlg.Options().clockTime);
     }
 
     // A date typed into a row as the region wrote it moves the window to that day; no match
