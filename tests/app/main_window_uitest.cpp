@@ -25,6 +25,8 @@
 #include "app/ui/quick_button.h"
 #include "app/ui/calendars_dlg.h"
 #include "app/ui/user_settings.h"
+#include "locations/core/default_city_paths.h"
+#include "platform/core/data_dir.h"
 #include "astro/ui/almanac_dlg.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/resources.h"
@@ -371,6 +373,46 @@ private slots:
         QVERIFY(second.Options().clockTime);
         QVERIFY(second.SystemMenu()->actions()[1]->isChecked());
 
+    }
+
+    // The settings and the user's default city share one configuration folder. A relative
+    // XDG_CONFIG_HOME is ignored, as the XDG Base Directory rules ask (it once put the settings
+    // under the working directory while the default city went to ~/.config).
+    void settingsLiveBesideTheDefaultCity_data() {
+        QTest::addColumn<QString>("xdg");      // XDG_CONFIG_HOME, "<tmp>" standing for the folder
+        QTest::addColumn<QString>("expected");  // the configuration folder, the same way
+        QTest::newRow("absolute") << "<tmp>/xdg" << "<tmp>/xdg/chronel";
+        QTest::newRow("relative") << "xdg" << "<tmp>/home/.config/chronel";
+        QTest::newRow("dot") << "./xdg" << "<tmp>/home/.config/chronel";
+        QTest::newRow("unset") << "" << "<tmp>/home/.config/chronel";
+    }
+    void settingsLiveBesideTheDefaultCity() {
+        QFETCH(QString, xdg);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        const QString tmp = folder.path();
+        QDir(tmp).mkpath("work");
+        const QString oldCwd = QDir::currentPath();
+        const QByteArray oldHome = qgetenv("HOME");
+        QVERIFY(QDir::setCurrent(tmp + "/work"));
+        qputenv("HOME", (tmp + "/home").toUtf8());
+        qputenv("XDG_CONFIG_HOME", QString(xdg).replace("<tmp>", tmp).toUtf8());
+        std::ostringstream errors;
+        std::unique_ptr<QSettings> settings = OpenUserSettings(errors);
+        const DefaultCityPaths city = ChooseDefaultCityPaths(false, "/usr/share/chronel/Data", UserConfigDir());
+        QVERIFY(settings);
+        settings->setValue(kClockTimeSetting, true);
+        settings->sync();
+        const QString settingsFolder = QFileInfo(settings->fileName()).absolutePath();
+        QVERIFY(QDir::setCurrent(oldCwd));
+        qputenv("HOME", oldHome);
+        qunsetenv("XDG_CONFIG_HOME");
+
+        QCOMPARE(errors.str(), std::string());
+        QCOMPARE(settingsFolder, QString(expected).replace("<tmp>", tmp));
+        QCOMPARE(QString::fromStdString(city.write.parent_path().string()), settingsFolder);
+        QVERIFY(QFileInfo::exists(settingsFolder + "/chronel.conf"));
+        QVERIFY(QDir(tmp + "/work").isEmpty());  // nothing under the working directory
     }
 
     // The settings file is read as the data files are: a folder, a FIFO (which would block an
