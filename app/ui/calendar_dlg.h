@@ -6,9 +6,11 @@
 
 #include <QRect>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/core/catalogues.h"
 #include "app/core/date_state.h"
@@ -161,7 +163,8 @@ private:
     void BuildMenuBar();
     QMenu* AddCalendarSettingsItems(QMenu* settings);
     void CheckCalendarSettingsItems();
-    void KeepSetting(const char* key, const QVariant& value);
+    // Stores the values and writes the file; a failure is said on standard error and in a box.
+    void KeepSettings(std::initializer_list<std::pair<const char*, QVariant>> values);
     void ShowClockSign(const ClockReport& clock);
 
     std::shared_ptr<const Catalogues> m_catalogues;

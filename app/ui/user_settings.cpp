@@ -40,4 +40,11 @@ std::unique_ptr<QSettings> OpenUserSettings(std::ostream& errors) {
     return nullptr;
 }
 
+bool SaveUserSettings(QSettings& settings, std::ostream& errors) {
+    settings.sync();
+    if (settings.status() == QSettings::NoError) return true;
+    errors << settings.fileName().toStdString() << ": cannot be written; the settings hold until the window closes\n";
+    return false;
+}
+
 }  // namespace chronel

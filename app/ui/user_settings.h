@@ -24,6 +24,9 @@ std::filesystem::path UserSettingsPath();
 // fault: it is made at the first change.
 std::unique_ptr<QSettings> OpenUserSettings(std::ostream& errors);
 
+// Writes pending changes to the file; false (and one line on errors) when they could not be.
+bool SaveUserSettings(QSettings& settings, std::ostream& errors);
+
 // Keys of the stored settings.
 inline constexpr const char* kClockTimeSetting = "display/clockTime";
 inline constexpr const char* kPhaseInUniversalTimeSetting = "display/phaseInUniversalTime";

@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <iostream>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -373,6 +374,57 @@ private slots:
         QVERIFY(second.Options().clockTime);
         QVERIFY(second.SystemMenu()->actions()[1]->isChecked());
 
+    }
+
+    // A setting that cannot be written is said at once, on standard error and in a box (as a
+    // default city that cannot be saved is), and holds until the window closes; a stored
+    // setting applied at start-up writes nothing, so an unwritable folder says nothing then.
+    void failedSettingsSaveIsReported() {
+        QTemporaryDir folder;
+        QFile blocker(folder.filePath("blocker"));  // a file where the folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString path = folder.filePath("blocker/chronel.conf");
+        QStringList boxes;
+        SetMessageBoxHandler([&](const QString& text) { boxes << text; });
+        std::ostringstream errors;
+        std::streambuf* const oldErrors = std::cerr.rdbuf(errors.rdbuf());
+        CCalendarDlg dlg;
+        dlg.AttachSettings(std::make_unique<QSettings>(path, QSettings::IniFormat));
+        const std::string atStart = errors.str();
+        MenuItem(dlg, "Settings", "Clock time (daylight saving)")->trigger();
+        const std::string afterClock = errors.str();
+        MenuItem(dlg, "Settings", "Maya correlation 584285 (Lounsbury)")->trigger();
+        std::cerr.rdbuf(oldErrors);
+        SetMessageBoxHandler(nullptr);
+
+        QCOMPARE(atStart, std::string());
+        const std::string line = path.toStdString() + ": cannot be written; the settings hold until the window closes\n";
+        QCOMPARE(afterClock, line);
+        QCOMPARE(errors.str(), line + line);  // one line a choice, though this one sets two keys
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[0], "Could not save the settings.\n" + path + " cannot be written; the setting holds until the window closes.");
+        QVERIFY(dlg.Options().clockTime);
+        QCOMPARE(dlg.Options().calendarSettings.mayanCorrelation, 584285);
+
+        // Stored values applied at start-up write nothing (a rewrite by QSettings would drop
+        // the comment line).
+        const QString good = folder.filePath("good.conf");
+        const QByteArray text = "[display]\nclockTime=true\n; written by hand\n\n[calendars]\nislamicShiftDays=-1\n";
+        {
+            QFile file(good);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        {
+            CCalendarDlg second;
+            second.AttachSettings(std::make_unique<QSettings>(good, QSettings::IniFormat));
+            QVERIFY(second.Options().clockTime);
+            QCOMPARE(second.Options().calendarSettings.islamicShiftDays, -1);
+        }
+        QFile file(good);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), text);
     }
 
     // The settings and the user's default city share one configuration folder. A relative
