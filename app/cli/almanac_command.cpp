@@ -18,7 +18,6 @@ const char kAlmanacUsage[] =
     "Usage: chronel almanac --year Y [--city NAME | --lat DEG --lon DEG --tz HOURS] [--clock standard|local] "
     "[--format text|csv|json|ics]\n";
 
-namespace {
 
 const char kAlmanacHelp[] =
     "Every day of a Gregorian year at one place: astronomical, nautical and civil dawn, sunrise,\n"
@@ -34,6 +33,8 @@ const char kAlmanacHelp[] =
     "                  with the year's principal phases, equinoxes and solstices; years 1\n"
     "                  to 9999 only)\n"
     "  --help          show this help\n";
+
+namespace {
 
 // Julian Day of the Unix epoch, for the time of export.
 constexpr double kUnixEpochJD = 2440587.5;
