@@ -25,7 +25,8 @@ const char kAlmanacHelp[] =
     "the Moon's transit and moonset, the Moon's light and age at local noon, the principal\n"
     "phases and the next equinox or solstice. Times in Universal Time where marked \"Z\", else\n"
     "at the place's clock.\n\n"
-    "  --year Y        the year (-4000 to 100000)\n"
+    "  --year Y        the year, within the almanac's span: -2000 to 6000 (astronomical\n"
+    "                  numbering), where its series of the Sun and the Moon hold\n"
     "  --city NAME | --lat DEG --lon DEG --tz HOURS\n"
     "                  the place (none: the default city)\n"
     "  --clock C       standard (the fixed offset, default) or local (the zone's rules)\n"
@@ -63,10 +64,12 @@ AlmanacCommand ParseAlmanacCommand(const std::vector<std::string>& args, const C
     }
     if (!year) throw UsageError("--year is needed");
     command.year = *year;
+    if (!InAlmanacSpan(command.year))
+        throw UsageError("the year " + std::to_string(command.year) + " is " + OutsideAlmanacSpanText());
     if (command.format == AlmanacFormat::ICalendar && !IcsHoldsYear(command.year))
         throw UsageError("an iCalendar file holds only the years " + std::to_string(kIcsFirstYear) + " to " +
                          std::to_string(kIcsLastYear) + ", not " + std::to_string(command.year) +
-                         " (csv and json hold every year)");
+                         " (csv and json hold every year of the almanac's span)");
     command.place = place.Resolve(catalogues);
     return command;
 }

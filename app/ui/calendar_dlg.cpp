@@ -454,7 +454,7 @@ void CCalendarDlg::GoToDayNumber(DayNumber day) {
 }
 
 void CCalendarDlg::ShowAlmanac() {
-    if (!m_report.almanacTexts) return;
+    if (!m_report.almanacTexts) return;  // outside the span it holds the reason instead
     m_almanacDlg->ShowDay(*m_report.almanacTexts, m_place.position.latitude < 0, QString::fromStdString(m_place.name));
 }
 
