@@ -42,7 +42,7 @@ constexpr double kUnixEpochJD = 2440587.5;
 
 }  // namespace
 
-AlmanacCommand ParseAlmanacCommand(const std::vector<std::string>& args, const Catalogues& catalogues) {
+AlmanacCommand ParseAlmanacCommand(const std::vector<std::string>& args, const CityCatalogue& catalogues) {
     AlmanacCommand command;
     std::optional<int> year;
     PlaceOptions place;
@@ -105,7 +105,7 @@ void WriteAlmanacYear(const AlmanacCommand& command, double stampJdUt, Output& o
 
 int RunAlmanacCommand(const std::vector<std::string>& args) {
     return RunSubcommand("almanac", kAlmanacUsage, kAlmanacHelp, args, [&](Output& out) {
-        const Catalogues catalogues = LoadCatalogues(std::cerr, nullptr, NamesACity(args) ? CityNeed::AllCities : CityNeed::DefaultCityOnly);
+        const CityCatalogue catalogues = LoadCityCatalogue(std::cerr, nullptr, NamesACity(args) ? CityNeed::AllCities : CityNeed::DefaultCityOnly);
         const AlmanacCommand command = ParseAlmanacCommand(args, catalogues);
         const double now =
             kUnixEpochJD +

@@ -22,7 +22,7 @@ struct AlmanacCommand {
 extern const char kAlmanacUsage[];
 extern const char kAlmanacHelp[];  // the whole help text
 
-AlmanacCommand ParseAlmanacCommand(const std::vector<std::string>& args, const Catalogues& catalogues);
+AlmanacCommand ParseAlmanacCommand(const std::vector<std::string>& args, const CityCatalogue& catalogues);
 
 // stampJdUt: the instant the iCalendar file says it was made (DTSTAMP).
 void WriteAlmanacYear(const AlmanacCommand& command, double stampJdUt, Output& out);

@@ -76,7 +76,7 @@ std::string TextLine(const DayOfReading& d) {
            ", " + d.local.style + ")\n";
 }
 
-int ConvertBatchFile(const std::string& path, const Catalogues& c) {
+int ConvertBatchFile(const std::string& path, const HistoryCatalogue& c) {
     // Read through a descriptor, so that a folder or a failing read (EIO) is a message, not an
     // exception out of a stream buffer.
     // Row by row: each piece of answers is written as soon as it is ready.
@@ -208,7 +208,7 @@ void WriteCalendarConversion(const ConvertCommand& command, Output& out) {
     }
 }
 
-void WriteConversion(const ConvertCommand& command, const Catalogues& c, Output& out) {
+void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, Output& out) {
     if (!command.calendar.empty()) return WriteCalendarConversion(command, out);
     const auto number = FindRegionNumber(command.region);
     if (!number) throw UsageError(WithCloseRegionNames("unknown region " + QuotedArgument(command.region), command.region));
@@ -277,7 +277,7 @@ void WriteConversion(const ConvertCommand& command, const Catalogues& c, Output&
 int RunConvertCommand(const std::vector<std::string>& args) {
     return RunSubcommand("convert", kConvertUsage, kConvertHelp, args, [&](Output& out) {
         const ConvertCommand command = ParseConvertCommand(args);
-        const Catalogues catalogues = LoadCatalogues(std::cerr, nullptr, CityNeed::DefaultCityOnly);
+        const HistoryCatalogue catalogues = LoadHistoryCatalogue(std::cerr);
         if (!command.batch.empty()) return ConvertBatchFile(command.batch, catalogues);
         WriteConversion(command, catalogues, out);
         return 0;

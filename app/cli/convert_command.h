@@ -6,7 +6,7 @@
 
 #include "app/cli/output.h"
 #include "app/cli/output_format.h"
-#include "app/core/catalogues.h"
+#include "history/core/history_catalogue.h"
 
 namespace chronel {
 
@@ -26,7 +26,7 @@ ConvertCommand ParseConvertCommand(const std::vector<std::string>& args);  // th
 
 // One date: every reading, or the sentence saying why there is none. Throws UsageError for a
 // region that is none of the 76, an unknown era name or a text that is no date.
-void WriteConversion(const ConvertCommand& command, const Catalogues& catalogues, Output& out);
+void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& catalogues, Output& out);
 
 int RunConvertCommand(const std::vector<std::string>& args);
 

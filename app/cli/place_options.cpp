@@ -37,7 +37,7 @@ bool PlaceOptions::Take(ArgumentReader& in) {
     return true;
 }
 
-DayPlace PlaceOptions::Resolve(const Catalogues& c) const {
+DayPlace PlaceOptions::Resolve(const CityCatalogue& c) const {
     const bool coordinates = m_latitude || m_longitude || m_timeZone;
     if (m_city && coordinates) throw UsageError("give either --city or --lat/--lon/--tz, not both");
     if (coordinates && !(m_latitude && m_longitude && m_timeZone)) throw UsageError("--lat, --lon and --tz go together");

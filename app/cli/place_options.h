@@ -21,7 +21,7 @@ public:
     bool Take(ArgumentReader& in);
     // The place the options name. Throws UsageError for an unknown city (naming close ones), a
     // city together with coordinates, or coordinates that are not all three.
-    DayPlace Resolve(const Catalogues& catalogues) const;
+    DayPlace Resolve(const CityCatalogue& catalogues) const;
 
 private:
     std::optional<std::string> m_city;

@@ -17,7 +17,7 @@ std::string DayText(double jd) {
 
 }  // namespace
 
-AsWrittenAnswer LookUpAsWritten(const Catalogues& c, std::string_view region, std::string_view dayText,
+AsWrittenAnswer LookUpAsWritten(const HistoryCatalogue& c, std::string_view region, std::string_view dayText,
                                 std::string_view monthText, std::string_view yearText) {
     const WrittenDateParse parsed = ParseWrittenFields(dayText, monthText, yearText, "", c.eras, g_monthNames);
     if (!parsed.date) return {std::nullopt, parsed.error};

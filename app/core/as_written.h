@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/catalogues.h"
+#include "history/core/history_catalogue.h"
 
 namespace chronel {
 
@@ -19,7 +19,7 @@ struct AsWrittenAnswer {
 
 // dayText, monthText, yearText as typed into the row's fields (a month by name, English
 // abbreviation or number; a dual year such as "1750/51").
-AsWrittenAnswer LookUpAsWritten(const Catalogues& catalogues, std::string_view region, std::string_view dayText,
+AsWrittenAnswer LookUpAsWritten(const HistoryCatalogue& catalogues, std::string_view region, std::string_view dayText,
                                 std::string_view monthText, std::string_view yearText);
 
 }  // namespace chronel

@@ -1,41 +1,23 @@
 #pragma once
-// The read-only tables every day is computed from: the era and year-style catalogues, the
-// regions of the transitions file, the city table and the city the program starts with. Loaded
-// once by whoever shows days (a main window, the command line) and passed to the day engine;
-// nothing changes them afterwards.
+// The read-only tables every day is computed from: the history catalogue (eras, year styles,
+// the regions of the transitions file) and the city catalogue (the city table, the city the
+// program starts with). Loaded once by whoever shows days (a main window, `chronel day`) and
+// passed to the day engine; nothing changes them afterwards. A command that needs only one half
+// loads only that half (history/core/history_catalogue.h, locations/core/city_catalogue.h).
 
 #include <cstddef>
 #include <iosfwd>
 #include <optional>
-#include <vector>
 
 #include "app/core/day_query.h"
-#include "history/core/eras.h"
-#include "history/core/transition.h"
-#include "history/core/year_styles.h"
-#include "locations/core/city_table.h"
-#include "locations/core/default_city.h"
+#include "history/core/history_catalogue.h"
+#include "locations/core/city_catalogue.h"
 
 namespace chronel {
 
-struct Catalogues {
-    std::vector<CEra> eras;          // entry i has m_number i
-    std::vector<CYearStyle> styles;  // entry i has m_number i
-    std::vector<CRegion> regions;    // one per block of the transitions file
-    CityTable cities;
-    StartupLocation startup;  // the default city (DefaultLoc.txt, else the built-in one)
-    bool allCities = true;    // false: the table holds only the default city's values
-};
+struct Catalogues : HistoryCatalogue, CityCatalogue {};
 
-// How much of the city table a program needs: every city (a window, a lookup by name), or
-// only the default city (a command that shows days at the default place).
-enum class CityNeed { AllCities, DefaultCityOnly };
-
-// Reads CitiesDMS.txt, DefaultLoc.txt and Transitions.txt of this process's data folder.
-// A faulty transitions line is reported on errors; with trace set, every city line read is
-// echoed to it. With DefaultCityOnly the table keeps every row but holds only the default
-// city's values (when that row is no city, the whole table is read after all, so the start-up
-// city is the one a window would choose).
+// Both catalogues: the history catalogue, and the city catalogue to the given need.
 Catalogues LoadCatalogues(std::ostream& errors, std::ostream* trace, CityNeed need = CityNeed::AllCities);
 
 // The same tables with the whole city table (for a window that lists the cities).
@@ -43,10 +25,10 @@ Catalogues WithAllCities(const Catalogues& catalogues, std::ostream& errors, std
 
 // The observer at a row of the city table (its place, name and zone id); empty for a row that
 // is not a usable city.
-std::optional<DayPlace> CityPlace(const Catalogues& catalogues, std::size_t row);
+std::optional<DayPlace> CityPlace(const CityCatalogue& catalogue, std::size_t row);
 
 // The observer the program starts with: the default city, or latitude, longitude and zone 0
 // without a city.
-DayPlace StartupPlace(const Catalogues& catalogues);
+DayPlace StartupPlace(const CityCatalogue& catalogue);
 
 }  // namespace chronel

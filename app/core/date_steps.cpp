@@ -1,6 +1,6 @@
 #include "app/core/date_steps.h"
 
-#include "app/core/edit_number.h"
+#include "platform/core/edit_number.h"
 
 namespace chronel {
 namespace {

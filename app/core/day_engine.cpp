@@ -29,7 +29,7 @@ std::shared_ptr<const PlaceClock> ResolveDayClock(const DayPlace& place) {
     return std::make_shared<const PlaceClock>(ResolvePlaceClock(place.zoneId, place.position.timeZone));
 }
 
-LocalDateRowReport ComputeLocalDateRow(const std::string& region, const DateState& d, const Catalogues& c) {
+LocalDateRowReport ComputeLocalDateRow(const std::string& region, const DateState& d, const HistoryCatalogue& c) {
     const CurrentDay day{d.m_jd, {d.m_julDay, d.m_julMonth, d.m_julYear}, {d.m_gregDay, d.m_gregMonth, d.m_gregYear}};
     return {region, LocalDateRowFor(c.regions, region, day, c.eras, c.styles, g_monthNames)};
 }

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/core/edit_number.h"
+#include "platform/core/edit_number.h"
 #include "locations/core/city_table.h"
 #include "locations/core/save_default_city.h"
 #include "platform/ui/message_box.h"
@@ -53,7 +53,7 @@ std::string TimeZoneText(double hours) {
 
 }  // namespace
 
-CLocationsDlg::CLocationsDlg(QWidget* parent, std::shared_ptr<const Catalogues> catalogues)
+CLocationsDlg::CLocationsDlg(QWidget* parent, std::shared_ptr<const CityCatalogue> catalogues)
     : TemplateDialog(LocationsDialogTemplate(), parent),
       m_catalogues(std::move(catalogues)),
       m_selectedCity(m_catalogues->startup.selectedCity) {

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "app/core/catalogues.h"
+#include "locations/core/city_catalogue.h"
 #include "locations/core/observer_place.h"
 #include "platform/ui/template_dialog.h"
 
@@ -24,7 +24,7 @@ namespace chronel {
 class CLocationsDlg : public TemplateDialog {
     Q_OBJECT
 public:
-    CLocationsDlg(QWidget* parent, std::shared_ptr<const Catalogues> catalogues);
+    CLocationsDlg(QWidget* parent, std::shared_ptr<const CityCatalogue> catalogues);
 
     // Sets up the controls: the spinners with their ranges at 0, every city of the table in the
     // sorted list (usable rows only), the current city (SelectedCity) in the fields and
@@ -67,7 +67,7 @@ private:
     int CityListPosition(int row) const;  // the list item of a usable row's name, else -1
     void FilterCityList(const QString& text);
 
-    std::shared_ptr<const Catalogues> m_catalogues;
+    std::shared_ptr<const CityCatalogue> m_catalogues;
     int m_selectedCity;
 };
 

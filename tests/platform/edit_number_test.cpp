@@ -1,4 +1,4 @@
-#include "app/core/edit_number.h"
+#include "platform/core/edit_number.h"
 
 #include <cmath>
 #include <limits>

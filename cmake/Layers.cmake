@@ -1,0 +1,49 @@
+# Layers the build enforces. Every library sees only the headers of the libraries it links:
+# each library gets its own include folder in the build tree, holding a link to each of its
+# headers at its usual path ("locations/core/city_table.h"), and that folder is the only one it
+# hands on. No target has the source root on its include path, so an include that runs up the
+# layers, or a Qt header in a toolkit-free library, is a compile error in every configuration.
+
+# chronel_headers(<target> <header>...): the include folder of <target>, holding these headers.
+# It is public for a library (its users see these headers) and private for a program.
+function(chronel_headers target)
+  set(stage ${PROJECT_BINARY_DIR}/include/${target})
+  file(REMOVE_RECURSE ${stage})
+  file(MAKE_DIRECTORY ${stage})
+  foreach(header ${ARGN})
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${header})
+    get_filename_component(folder ${stage}/${relative} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
+    file(CREATE_LINK ${header} ${stage}/${relative} SYMBOLIC)
+  endforeach()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    target_include_directories(${target} PRIVATE ${stage})
+  else()
+    target_include_directories(${target} PUBLIC ${stage})
+  endif()
+endfunction()
+
+# chronel_library(<target> FOLDER <folder> [EXCLUDE <name>...] [SKIP <name>...] [USES <library>...])
+# A static library of every *.cpp of <folder> (relative to the current source folder) but the
+# EXCLUDEd and SKIPped base names; it shows its users the folder's *.h but those of the EXCLUDEd
+# names (files of another library), and may include the headers of the USES libraries (and of
+# what they use) and nothing else. SKIP: sources built otherwise (a program's main). A new file
+# in the folder needs no CMake edit.
+function(chronel_library target)
+  cmake_parse_arguments(ARG "" "FOLDER" "EXCLUDE;SKIP;USES" ${ARGN})
+  set(folder ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER})
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${folder}/*.h)
+  foreach(name ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${folder}/${name}.cpp)
+    list(REMOVE_ITEM headers ${folder}/${name}.h)
+  endforeach()
+  foreach(name ${ARG_SKIP})
+    list(REMOVE_ITEM sources ${folder}/${name}.cpp)
+  endforeach()
+  add_library(${target} STATIC ${sources})
+  chronel_headers(${target} ${headers})
+  target_link_libraries(${target} PUBLIC ${ARG_USES})
+  chronel_warnings(${target})
+endfunction()

@@ -1,0 +1,16 @@
+#include "history/core/history_catalogue.h"
+
+#include "history/core/transitions_file.h"
+#include "platform/core/data_dir.h"
+
+namespace chronel {
+
+HistoryCatalogue LoadHistoryCatalogue(std::ostream& errors) {
+    HistoryCatalogue c;
+    FillEraList(c.eras);
+    FillStyleList(c.styles);
+    LoadTransitions(DataFile("Transitions.txt"), c.regions, errors);
+    return c;
+}
+
+}  // namespace chronel

@@ -1,0 +1,42 @@
+#!/bin/bash
+# Each command reads only the data files of what it shows: `chronel convert` no city table,
+# `chronel almanac` no transitions file. Each runs in a data folder where the file it must not
+# read is damaged (a reader names a damaged line on standard error), and must succeed without a
+# word there; `chronel day`, which shows both, is the control that names both.
+# Usage: loads_by_need.sh CHRONEL (run from the repository root)
+set -u
+chronel=$(realpath "$1")
+root=$(pwd)
+status=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# run DAMAGED-FILE ARGUMENTS...: chronel in a folder whose Data/ holds the shipped files, but
+# DAMAGED-FILE holds one line of no use.
+run() {
+  rm -rf "$work/Data" && cp -r "$root/Data" "$work/Data" && echo "no data here" >"$work/Data/$1"
+  shift
+  (cd "$work" && env -u DISPLAY "$chronel" "$@" >"$work/out" 2>"$work/err")
+}
+expect_quiet() {
+  local got=$?
+  if [ "$got" -ne 0 ] || [ -s "$work/err" ] || [ ! -s "$work/out" ]; then
+    echo "$1: status $got, standard error: $(cat "$work/err")"; status=1
+  fi
+}
+
+run CitiesDMS.txt convert --region Italy "1 1 1600"
+expect_quiet "convert read the city table"
+run CitiesDMS.txt convert --batch "$root/tests/cli/convert_batch.csv"
+expect_quiet "convert --batch read the city table"
+run Transitions.txt almanac --year 2026 --city "London (United Kingdom)" --format csv
+expect_quiet "almanac read the transitions file"
+run Transitions.txt almanac --year 2026
+expect_quiet "almanac at the default city read the transitions file"
+
+# The control: a day shows local dates and a place, so both damaged files are named.
+run Transitions.txt day --greg 2026-01-01
+grep -q 'Transitions.txt:1:' "$work/err" || { echo "day did not name the damaged transitions file"; status=1; }
+run CitiesDMS.txt day --greg 2026-01-01
+grep -q 'CitiesDMS.txt:1:' "$work/err" || { echo "day did not name the damaged city table"; status=1; }
+exit $status
