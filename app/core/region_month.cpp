@@ -1,0 +1,191 @@
+#include "app/core/region_month.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "astro/core/lunar_phases.h"
+#include "calendar/calendar_names.h"
+#include "calendar/calendar_registry.h"
+#include "calendar/day_numbers.h"
+#include "easter/core/easter_dates.h"
+#include "history/core/written_date.h"
+#include "history/core/written_date_text.h"
+
+namespace chronel {
+
+namespace {
+
+DayNumber DayNumberOf(double midnightJd) { return static_cast<DayNumber>(std::floor(midnightJd + 0.5)); }
+
+int IsoWeekOf(DayNumber n) {
+    static const CalendarSystem* const isoWeek = FindCalendar("isoWeek");
+    return isoWeek->FromDayNumber(n).month;
+}
+
+// The principal phases whose instants fall in days first..last, as (day number, kind).
+std::vector<std::pair<DayNumber, int>> PhasesBetween(DayNumber first, DayNumber last) {
+    std::vector<std::pair<DayNumber, int>> phases;
+    // A true phase lies within about half a day of its mean one: start a quarter-step early.
+    const PrincipalPhase start = NextPrincipalPhase(static_cast<double>(first) - 1.5);
+    for (double k = start.k - 0.25;; k += 0.25) {
+        if (MeanPhaseJDE(k) > static_cast<double>(last) + 2.0) break;
+        const double jde = TruePhaseJDE(k);
+        const DayNumber n = static_cast<DayNumber>(std::floor(jde + 0.5));
+        if (n < first || n > last) continue;
+        const double turn = k - std::floor(k);
+        phases.emplace_back(n, static_cast<int>(std::lround(turn * 4.0)) % 4);
+    }
+    return phases;
+}
+
+std::optional<int> PhaseOn(const std::vector<std::pair<DayNumber, int>>& phases, DayNumber n) {
+    for (const auto& [day, kind] : phases)
+        if (day == n) return kind;
+    return std::nullopt;
+}
+
+const CYearStyle* StyleNamed(std::span<const CYearStyle> styles, const std::string& name) {
+    for (const CYearStyle& s : styles)
+        if (s.m_name == name) return &s;
+    return nullptr;
+}
+
+// The year as the row writes it, with its second number where the year style lags the
+// January year (1 January to the day before the style's new year: "1750/51").
+std::string YearAsWritten(const LocalDate& local, std::span<const CYearStyle> styles) {
+    WrittenDate w;
+    w.day = local.day;
+    w.month = local.month;
+    w.year = local.year;
+    if (local.reckoning == LocalReckoning::Julian) {
+        const CYearStyle* style = StyleNamed(styles, local.styleName);
+        const bool beforeNewYear = style && (local.month < style->m_startMonth ||
+                                             (local.month == style->m_startMonth && local.day < style->m_startDay));
+        if (style && StyleHasDualYears(*style) && beforeNewYear) w.dualYear = local.year + 1;
+    }
+    return WrittenYearText(w);
+}
+
+bool IsEasterSunday(const LocalDate& local, const CurrentDay& day) {
+    if (local.reckoning == LocalReckoning::Julian)
+        return OrthodoxJulianEaster(day.julian.year) == EasterDate{day.julian.day, day.julian.month};
+    if (local.reckoning == LocalReckoning::Gregorian)
+        return CatholicEaster(day.gregorian.year) == EasterDate{day.gregorian.day, day.gregorian.month};
+    return false;
+}
+
+void FillCommon(SheetDay& d, DayNumber n, const std::vector<std::pair<DayNumber, int>>& phases,
+                std::optional<DayNumber> today) {
+    d.dayNumber = n;
+    d.julianDay = static_cast<double>(n) - 0.5;
+    d.weekday = static_cast<int>(FloorRem(n + 1, 7));  // JDN 0 was a Monday
+    d.isoWeek = IsoWeekOf(n);
+    d.today = today && *today == n;
+    d.phase = PhaseOn(phases, n);
+}
+
+}  // namespace
+
+std::optional<LocalMonthKey> MonthKeyOf(const LocalDate& local, const CurrentDay& day) {
+    switch (local.reckoning) {
+    case LocalReckoning::Julian:
+        return LocalMonthKey{day.julian.year, local.month};
+    case LocalReckoning::Gregorian:
+        return LocalMonthKey{day.gregorian.year, local.month};
+    default:
+        return std::nullopt;
+    }
+}
+
+SheetMonth RegionMonth(const CRegion& region, std::span<const CEra> eras, std::span<const CYearStyle> styles,
+                       std::int64_t year, int month, std::optional<DayNumber> today) {
+    SheetMonth sheet;
+    sheet.month = month;
+    sheet.name = g_monthNames[static_cast<std::size_t>(std::clamp(month, 1, 12) - 1)];
+    if (month < 1 || month > 12 || year < 1 || year > 999980) return sheet;
+    const int y = static_cast<int>(year);
+    // Every day the month can fall on: its Julian and its Gregorian dates, a few days either
+    // side for a calendar that runs a day or two off both.
+    const double first = std::max(kMinSupportedJD, std::min(JulianToJD(1, month, y), GregorianToJD(1, month, y)) - 3.0);
+    const double last = std::min(MaxSupportedJD(), std::max(JulianToJD(JulianMonthLength(month, y), month, y),
+                                                            GregorianToJD(GregorianMonthLength(month, y), month, y)) + 3.0);
+    if (first > last) return sheet;
+    const auto phases = PhasesBetween(DayNumberOf(first), DayNumberOf(last));
+    const LocalMonthKey wanted{year, month};
+    std::optional<int> yearBefore;
+    if (first > kMinSupportedJD) {
+        const LocalDate before = ComputeLocalDate(region, CurrentDayAt(first - 1.0), eras, styles);
+        if (before.HasDate()) yearBefore = before.year;
+    }
+    for (double jd = first; jd <= last; jd += 1.0) {
+        const CurrentDay day = CurrentDayAt(jd);
+        const LocalDate local = ComputeLocalDate(region, day, eras, styles);
+        const std::optional<int> yearNow = local.HasDate() ? std::optional<int>(local.year) : std::nullopt;
+        const bool yearChanged = yearBefore && yearNow && *yearBefore != *yearNow;
+        yearBefore = yearNow;
+        if (MonthKeyOf(local, day) != wanted) continue;
+        SheetDay d;
+        FillCommon(d, DayNumberOf(jd), phases, today);
+        d.day = local.day;
+        d.month = local.month;
+        d.year = local.year;
+        d.calendar = local.reckoning == LocalReckoning::Julian ? "julian" : "gregorian";
+        d.era = local.eraName;
+        d.style = local.styleName;
+        d.yearAsWritten = YearAsWritten(local, styles);
+        d.yearBegins = yearChanged;
+        d.easter = IsEasterSunday(local, day);
+        sheet.days.push_back(std::move(d));
+    }
+    return sheet;
+}
+
+std::vector<SheetMonth> RegionYear(const CRegion& region, std::span<const CEra> eras,
+                                   std::span<const CYearStyle> styles, std::int64_t year,
+                                   std::optional<DayNumber> today) {
+    std::vector<SheetMonth> months;
+    for (int m = 1; m <= 12; ++m) months.push_back(RegionMonth(region, eras, styles, year, m, today));
+    return months;
+}
+
+std::vector<SheetMonth> CalendarMonths(const CalendarSystem& calendar, std::int64_t year, std::optional<int> month,
+                                       std::optional<DayNumber> today) {
+    std::vector<SheetMonth> months;
+    const DayNumberRange range = ChronelDayRange();
+    const bool julian = calendar.Key() == JulianCalendarSystem().Key();
+    const std::vector<CalendarMonth> all = calendar.MonthsOf(year);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const CalendarMonth& m = all[i];
+        if (month && m.month != *month) continue;
+        SheetMonth sheet{m.month, m.leapMonth, m.name, {}};
+        std::vector<DayNumber> numbers;
+        for (int day = m.firstDay; day < m.firstDay + m.days; ++day) {
+            const DayLookup found = calendar.ToDayNumber({year, m.month, day, m.leapMonth});
+            if (found.day && range.Contains(*found.day)) numbers.push_back(*found.day);
+        }
+        if (!numbers.empty()) {
+            const auto phases = PhasesBetween(numbers.front(), numbers.back());
+            for (std::size_t j = 0; j < numbers.size(); ++j) {
+                const DayNumber n = numbers[j];
+                SheetDay d;
+                FillCommon(d, n, phases, today);
+                const CalendarDay date = calendar.FromDayNumber(n);
+                d.day = date.day;
+                d.month = date.month;
+                d.calendar = std::string(calendar.Key());
+                d.year = date.year;
+                d.yearAsWritten = YearText(date.year);
+                d.yearBegins = i == 0 && j == 0 && date.day == m.firstDay;  // the first day of the year
+                const CurrentDay cd = CurrentDayAt(static_cast<double>(n) - 0.5);
+                d.easter = julian ? OrthodoxJulianEaster(cd.julian.year) == EasterDate{cd.julian.day, cd.julian.month}
+                                  : CatholicEaster(cd.gregorian.year) == EasterDate{cd.gregorian.day, cd.gregorian.month};
+                sheet.days.push_back(std::move(d));
+            }
+        }
+        months.push_back(std::move(sheet));
+    }
+    return months;
+}
+
+}  // namespace chronel
