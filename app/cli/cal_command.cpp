@@ -20,8 +20,10 @@
 #include "calendar/calendar_registry.h"
 #include "calendar/day_numbers.h"
 #include "history/core/region_names.h"
+#include "history/core/transitions_file.h"
 #include "history/core/written_date.h"
 #include "history/core/written_date_text.h"
+#include "platform/core/data_dir.h"
 #include "platform/core/quoted_argument.h"
 
 namespace chronel {
@@ -99,7 +101,13 @@ std::vector<std::string> MonthGrid(const SheetMonth& month, bool mondayFirst, bo
     int column = -1;  // column of the day before; -1 at the start of a line
     const auto endWeek = [&] {
         std::string line;
-        for (std::size_t k = 0; k < week.size(); ++k) line += (k ? " " : "") + (week[k].empty() ? "  " : week[k]);
+        for (std::size_t k = 0; k < week.size(); ++k) {
+            if (k > 0) line.push_back(' ');
+            if (week[k].empty())
+                line.append(2, ' ');
+            else
+                line.append(week[k]);
+        }
         TrimRight(line);
         lines.push_back(line);
         week.fill({});
@@ -243,6 +251,16 @@ void WriteJson(const CalCommand& command, const std::vector<SheetMonth>& months,
     b += '\n';
 }
 
+// Only the tables a sheet reads: the eras, the year styles and the regions (no city table,
+// which would cost most of the run).
+Catalogues HistoryTables() {
+    Catalogues c;
+    FillEraList(c.eras);
+    FillStyleList(c.styles);
+    LoadTransitions(DataFile("Transitions.txt"), c.regions, std::cerr);
+    return c;
+}
+
 }  // namespace
 
 CalCommand ParseCalCommand(const std::vector<std::string>& args, const Catalogues& catalogues) {
@@ -321,7 +339,7 @@ void WriteCalendarSheet(const CalCommand& command, const std::vector<SheetMonth>
 
 int RunCalCommand(const std::vector<std::string>& args) {
     return RunSubcommand("cal", kCalUsage, kCalHelp, args, [&](Output& out) {
-        const Catalogues catalogues = LoadCatalogues(std::cerr, nullptr, CityNeed::DefaultCityOnly);
+        const Catalogues catalogues = HistoryTables();
         const CalCommand command = ParseCalCommand(args, catalogues);
         const CalendarDate t = Today();
         const DayNumber today = static_cast<DayNumber>(std::floor(GregorianToJD(t.day, t.month, t.year) + 0.5));
