@@ -134,9 +134,15 @@ std::string YearNote(const SheetMonth& month, const std::string& sheetYear) {
     for (std::size_t i = 0; i < month.days.size();) {
         std::size_t j = i;
         while (j + 1 < month.days.size() && month.days[j + 1].yearAsWritten == month.days[i].yearAsWritten) ++j;
-        const bool last = j + 1 == month.days.size();
-        note += (i ? ", " : " ") + month.days[i].yearAsWritten + " from " + std::to_string(month.days[i].day);
-        if (!last || i == 0) note += (i == 0 && last ? " to " : " to ") + std::to_string(month.days[j].day);
+        const SheetDay& from = month.days[i];
+        const SheetDay& to = month.days[j];
+        note += (i ? ", " : " ") + from.yearAsWritten;
+        if (j + 1 == month.days.size() && i > 0)
+            note += " from " + std::to_string(from.day);  // to the end of the month
+        else if (i == j)
+            note += " on " + std::to_string(from.day);
+        else
+            note += " from " + std::to_string(from.day) + " to " + std::to_string(to.day);
         note += " " + month.name;
         i = j + 1;
     }
