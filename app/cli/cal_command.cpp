@@ -29,7 +29,7 @@
 namespace chronel {
 
 const char kCalUsage[] =
-    "Usage: chronel cal [--region NAME | --calendar KEY] [MONTH] YEAR [--monday] [--format text|json] [-o FILE]\n";
+    "Usage: chronel cal [--region NAME] [--calendar KEY] [MONTH] YEAR [--monday] [--format text|json] [-o FILE]\n";
 
 namespace {
 
@@ -38,7 +38,8 @@ const char kCalHelp[] =
     "With --region, the days as that region wrote them: MONTH 1..12 (or its name) of YEAR\n"
     "counted from 1 January (AD 1..9999); a reform gap is days left out (September 1752 in the\n"
     "United Kingdom runs 1, 2, 14, 15 ...). With --calendar, a month (its own number or name)\n"
-    "and year of that calendar. With neither, the proleptic Gregorian calendar.\n\n"
+    "and year of that calendar; with both, the days the region wrote in that calendar's month\n"
+    "and year. With neither, the proleptic Gregorian calendar.\n\n"
     "  --region NAME   a region of the Local Historical Dates rows (\"United Kingdom\")\n"
     "  --calendar KEY  a registered calendar (`chronel calendars` lists them)\n"
     "  --monday        weeks begin on Monday (default Sunday)\n"
@@ -56,7 +57,18 @@ const std::array<const char*, 7> kWeekdayNames = {"Sunday", "Monday", "Tuesday",
 std::string RegionOption(const std::string& name, const Catalogues& c) {
     CheckedName(name, "--region");
     if (const auto i = FindRegionIgnoringCase(c.regions, name)) return c.regions[*i].m_name;
+    for (std::string_view known : g_regionNames)
+        if (NameDistance(name, known) == 0)
+            throw UsageError("no history of region " + QuotedArgument(name) + " was loaded (Data/Transitions.txt)");
     throw UsageError(WithCloseNames("unknown region " + QuotedArgument(name), g_regionNames, name));
+}
+
+bool HasJanuaryMonths(const CalendarSystem& calendar) {
+    const std::vector<CalendarMonth> months = calendar.MonthsOf(2000);
+    if (months.size() != 12) return false;
+    for (std::size_t i = 0; i < months.size(); ++i)
+        if (months[i].month != static_cast<int>(i) + 1 || months[i].name != g_monthNames[i]) return false;
+    return true;
 }
 
 // MONTH of a region: 1..12 or an English month name or abbreviation.
@@ -223,7 +235,10 @@ void WriteJson(const CalCommand& command, const std::vector<SheetMonth>& months,
         for (const SheetDay& d : m.days)
             if (("," + calendars + ",").find("," + d.calendar + ",") == std::string::npos)
                 calendars += (calendars.empty() ? "" : ",") + d.calendar;
-    json.Text("calendar", calendars);
+    if (calendars.empty())
+        json.Null("calendar");
+    else
+        json.Text("calendar", calendars);
     json.Number("year", static_cast<double>(command.year));
     json.BeginArray("months");
     for (const SheetMonth& m : months) {
@@ -294,18 +309,18 @@ CalCommand ParseCalCommand(const std::vector<std::string>& args, const Catalogue
             throw UsageError("unknown argument " + QuotedArgument(in.Peek()));
         }
     }
-    if (region && calendar) throw UsageError("--region and --calendar exclude each other");
     if (positional.empty()) throw UsageError("a YEAR is needed");
     const std::string& yearText = positional.back();
-    if (region) {
-        command.region = *region;
-        command.calendar = "julian";
-        command.proleptic = false;
+    command.proleptic = !region && !calendar;
+    command.calendar = calendar.value_or(region ? "" : "gregorian");
+    // A calendar of the months January to December (Julian, Gregorian) names the region's own
+    // months: its days in either calendar are one sheet.
+    if (region && calendar && HasJanuaryMonths(*FindCalendar(*calendar))) command.calendar.clear();
+    if (region) command.region = *region;
+    if (region && command.calendar.empty()) {
         command.year = ParseInteger(yearText, "YEAR", 1, kLastRegionYear);
         if (positional.size() == 2) command.month = RegionMonthOption(positional[0]);
     } else {
-        command.calendar = calendar.value_or("gregorian");
-        command.proleptic = !calendar;
         command.year = ParseInteger(yearText, "YEAR", -kYearLimit, kYearLimit);
         if (positional.size() == 2)
             command.month = CalendarMonthOption(*FindCalendar(command.calendar), command.year, positional[0]);
@@ -319,6 +334,9 @@ std::vector<SheetMonth> CalMonths(const CalCommand& command, const Catalogues& c
         const auto i = FindRegionIgnoringCase(c.regions, command.region);
         if (!i) throw UsageError("no history loaded for region " + QuotedArgument(command.region));
         const CRegion& region = c.regions[*i];
+        if (!command.calendar.empty())
+            return RegionCalendarMonths(region, c.eras, c.styles, *FindCalendar(command.calendar), command.year,
+                                        command.month, today);
         if (command.month)
             months.push_back(RegionMonth(region, c.eras, c.styles, command.year, *command.month, today));
         else

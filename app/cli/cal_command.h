@@ -15,7 +15,9 @@ namespace chronel {
 
 struct CalCommand {
     std::string region;    // a region's name as the table spells it; empty for a calendar
-    std::string calendar;  // a registered calendar's key ("gregorian" when neither is given)
+    // A registered calendar's key ("gregorian" when neither is given). With a region: empty for
+    // its months of January to December, else the region's days in that calendar's months.
+    std::string calendar;
     bool proleptic = true;        // neither --region nor --calendar: the proleptic Gregorian calendar
     std::optional<int> month;     // 1..12 for a region; the calendar's own number otherwise
     std::int64_t year = 1;

@@ -67,6 +67,10 @@ std::string YearAsWritten(const LocalDate& local, std::span<const CYearStyle> st
     return WrittenYearText(w);
 }
 
+std::string CalendarKeyOf(const LocalDate& local) {
+    return local.reckoning == LocalReckoning::Julian ? "julian" : "gregorian";
+}
+
 bool IsEasterSunday(const LocalDate& local, const CurrentDay& day) {
     if (local.reckoning == LocalReckoning::Julian)
         return OrthodoxJulianEaster(day.julian.year) == EasterDate{day.julian.day, day.julian.month};
@@ -90,29 +94,25 @@ void FillCommon(SheetDay& d, DayNumber n, const std::vector<std::pair<DayNumber,
 std::optional<LocalMonthKey> MonthKeyOf(const LocalDate& local, const CurrentDay& day) {
     switch (local.reckoning) {
     case LocalReckoning::Julian:
-        return LocalMonthKey{day.julian.year, local.month};
+        return LocalMonthKey{{}, day.julian.year, local.month, false};
     case LocalReckoning::Gregorian:
-        return LocalMonthKey{day.gregorian.year, local.month};
+        return LocalMonthKey{{}, day.gregorian.year, local.month, false};
     default:
         return std::nullopt;
     }
 }
 
-SheetMonth RegionMonth(const CRegion& region, std::span<const CEra> eras, std::span<const CYearStyle> styles,
-                       std::int64_t year, int month, std::optional<DayNumber> today) {
-    SheetMonth sheet;
-    sheet.month = month;
-    sheet.name = g_monthNames[static_cast<std::size_t>(std::clamp(month, 1, 12) - 1)];
-    if (month < 1 || month > 12 || year < 1 || year > 999980) return sheet;
-    const int y = static_cast<int>(year);
-    // Every day the month can fall on: its Julian and its Gregorian dates, a few days either
-    // side for a calendar that runs a day or two off both.
-    const double first = std::max(kMinSupportedJD, std::min(JulianToJD(1, month, y), GregorianToJD(1, month, y)) - 3.0);
-    const double last = std::min(MaxSupportedJD(), std::max(JulianToJD(JulianMonthLength(month, y), month, y),
-                                                            GregorianToJD(GregorianMonthLength(month, y), month, y)) + 3.0);
-    if (first > last) return sheet;
+namespace {
+
+// The days from first to last (midnights) whose local date belongs to `wanted`, appended to
+// sheet in day order.
+void ScanRegionDays(const CRegion& region, std::span<const CEra> eras, std::span<const CYearStyle> styles,
+                    double first, double last, const LocalMonthKey& wanted, std::optional<DayNumber> today,
+                    SheetMonth& sheet) {
+    first = std::max(first, kMinSupportedJD);
+    last = std::min(last, MaxSupportedJD());
+    if (first > last) return;
     const auto phases = PhasesBetween(DayNumberOf(first), DayNumberOf(last));
-    const LocalMonthKey wanted{year, month};
     std::optional<int> yearBefore;
     if (first > kMinSupportedJD) {
         const LocalDate before = ComputeLocalDate(region, CurrentDayAt(first - 1.0), eras, styles);
@@ -127,10 +127,10 @@ SheetMonth RegionMonth(const CRegion& region, std::span<const CEra> eras, std::s
         if (MonthKeyOf(local, day) != wanted) continue;
         SheetDay d;
         FillCommon(d, DayNumberOf(jd), phases, today);
+        d.calendar = CalendarKeyOf(local);
         d.day = local.day;
         d.month = local.month;
         d.year = local.year;
-        d.calendar = local.reckoning == LocalReckoning::Julian ? "julian" : "gregorian";
         d.era = local.eraName;
         d.style = local.styleName;
         d.yearAsWritten = YearAsWritten(local, styles);
@@ -138,7 +138,43 @@ SheetMonth RegionMonth(const CRegion& region, std::span<const CEra> eras, std::s
         d.easter = IsEasterSunday(local, day);
         sheet.days.push_back(std::move(d));
     }
+}
+
+}  // namespace
+
+SheetMonth RegionMonth(const CRegion& region, std::span<const CEra> eras, std::span<const CYearStyle> styles,
+                       std::int64_t year, int month, std::optional<DayNumber> today) {
+    SheetMonth sheet;
+    sheet.month = month;
+    sheet.name = g_monthNames[static_cast<std::size_t>(std::clamp(month, 1, 12) - 1)];
+    if (month < 1 || month > 12 || year < 1 || year > 999980) return sheet;
+    const int y = static_cast<int>(year);
+    // Every day the month can fall on: its Julian and its Gregorian dates, a few days either
+    // side for a calendar of the same months that runs a day or two off both.
+    const double first = std::min(JulianToJD(1, month, y), GregorianToJD(1, month, y)) - 3.0;
+    const double last = std::max(JulianToJD(JulianMonthLength(month, y), month, y),
+                                 GregorianToJD(GregorianMonthLength(month, y), month, y)) + 3.0;
+    ScanRegionDays(region, eras, styles, first, last, LocalMonthKey{{}, year, month, false}, today, sheet);
     return sheet;
+}
+
+std::vector<SheetMonth> RegionCalendarMonths(const CRegion& region, std::span<const CEra> eras,
+                                             std::span<const CYearStyle> styles, const CalendarSystem& calendar,
+                                             std::int64_t year, std::optional<int> month,
+                                             std::optional<DayNumber> today) {
+    std::vector<SheetMonth> months;
+    for (const CalendarMonth& m : calendar.MonthsOf(year)) {
+        if (month && m.month != *month) continue;
+        SheetMonth sheet{m.month, m.leapMonth, m.name, {}};
+        const DayLookup first = calendar.ToDayNumber({year, m.month, m.firstDay, m.leapMonth});
+        const DayLookup last = calendar.ToDayNumber({year, m.month, m.firstDay + m.days - 1, m.leapMonth});
+        if (first.day && last.day)
+            ScanRegionDays(region, eras, styles, static_cast<double>(*first.day) - 0.5,
+                           static_cast<double>(*last.day) - 0.5,
+                           LocalMonthKey{std::string(calendar.Key()), year, m.month, m.leapMonth}, today, sheet);
+        months.push_back(std::move(sheet));
+    }
+    return months;
 }
 
 std::vector<SheetMonth> RegionYear(const CRegion& region, std::span<const CEra> eras,

@@ -54,12 +54,15 @@ struct SheetMonth {
     std::vector<SheetDay> days;  // in day order; empty when the region wrote no such day
 };
 
-// Which month of which year (counted from 1 January for Julian and Gregorian dates) a day's
-// local date belongs to; none when the region had no date that day. The only place where the
-// local date is read for membership.
+// Which month of which year a day's local date belongs to; none when the region had no date
+// that day. The only place where the local date is read for membership. A Julian or Gregorian
+// date is a month of January to December of the year counted from 1 January (calendar empty);
+// a calendar of other months has its own months and years (calendar: its key).
 struct LocalMonthKey {
+    std::string calendar;
     std::int64_t year = 0;
     int month = 1;
+    bool leapMonth = false;
     friend bool operator==(const LocalMonthKey&, const LocalMonthKey&) = default;
 };
 std::optional<LocalMonthKey> MonthKeyOf(const LocalDate& local, const CurrentDay& day);
@@ -73,6 +76,14 @@ SheetMonth RegionMonth(const CRegion& region, std::span<const CEra> eras, std::s
 std::vector<SheetMonth> RegionYear(const CRegion& region, std::span<const CEra> eras,
                                    std::span<const CYearStyle> styles, std::int64_t year,
                                    std::optional<DayNumber> today);
+
+// The months of a calendar of other months than January to December (as MonthsOf() lists
+// them, or only those numbered `month`) as region wrote them: the days whose local date is in
+// that calendar, in that month and year.
+std::vector<SheetMonth> RegionCalendarMonths(const CRegion& region, std::span<const CEra> eras,
+                                             std::span<const CYearStyle> styles, const CalendarSystem& calendar,
+                                             std::int64_t year, std::optional<int> month,
+                                             std::optional<DayNumber> today);
 
 // Every month of `year` that MonthsOf() lists, or only those numbered `month` (both the
 // regular and the leap month of that number) when given. Days outside ChronelDayRange() are
