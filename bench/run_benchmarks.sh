@@ -15,7 +15,9 @@ if [ -x "$build/bench/window-timing" ]; then
   echo "== window timing"
   "$build/bench/window-timing" "$build/tools/chronel-driver" "$build/bench/bare-dialog"
 fi
-if [ -x "$build/bench/almanac-click-timing" ]; then
-  echo "== almanac click timing"
-  "$build/bench/almanac-click-timing" 5000
+if [ -x "$build/bench/side-window-click-timing" ]; then
+  echo "== click timing with the Almanac open"
+  "$build/bench/side-window-click-timing" 5000 20 both almanac
+  echo "== click timing with the Calendars window open"
+  "$build/bench/side-window-click-timing" 5000 20 both calendars
 fi

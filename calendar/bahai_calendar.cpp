@@ -141,4 +141,8 @@ std::string BahaiCalendar::Format(const CalendarDay& d) const {
     return std::to_string(d.day) + " " + MonthNameIn(d.year, d.month, false) + " " + YearText(d.year) + " BE";
 }
 
+std::string BahaiCalendar::MonthNameIn(std::int64_t, int month, bool) const {
+    return MonthNameFromTable(kMonths, month, month);  // the table starts with Ayyám-i-Há, month 0
+}
+
 }  // namespace chronel

@@ -46,6 +46,7 @@ public:
     DayNumberRange Range() const override;
     std::string OutsideRangeReason() const override;
     std::vector<CalendarMonth> MonthsOf(std::int64_t year) const override;
+    std::string MonthNameIn(std::int64_t year, int month, bool leapMonth) const override;
     std::vector<MonthName> MonthNames() const override;
     std::string DayName(DayNumber n) const override;
     CalendarDay FromDayNumber(DayNumber n) const override;

@@ -6,6 +6,7 @@
 // JD n - 0.5 to n + 0.5 (1 January 2000, Gregorian, is 2451545).
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -114,14 +115,24 @@ public:
     // at noon; another begins at that evening's sunset).
     virtual bool DayBeginsAtSunset() const { return false; }
 
+    // The name of month `month` (leapMonth) in `year`. By default looked up in MonthsOf(); a
+    // calendar whose names do not change with the year gives them directly (it is asked for
+    // every date shown).
+    virtual std::string MonthNameIn(std::int64_t year, int month, bool leapMonth) const;
+
 protected:
     // The day number of a date that MonthsOf() has shown to exist.
     virtual DayNumber ToDayNumberUnchecked(const CalendarDay& date) const = 0;
-    // The name of month `month` (leapMonth) in `year`, from MonthsOf().
-    std::string MonthNameIn(std::int64_t year, int month, bool leapMonth) const;
 };
 
 // The year as written in messages: "5787", "-44".
 std::string YearText(std::int64_t year);
+
+// Name `index` of a fixed table of month names, or "month N" outside it.
+template <class Table>
+std::string MonthNameFromTable(const Table& names, int index, int month) {
+    if (index < 0 || static_cast<std::size_t>(index) >= std::size(names)) return "month " + std::to_string(month);
+    return names[static_cast<std::size_t>(index)];
+}
 
 }  // namespace chronel

@@ -153,12 +153,7 @@ std::string_view ChineseCalendar::YearNumbering() const {
 }
 
 DayNumberRange ChineseCalendar::Range() const {
-    static const DayNumberRange range = [] {
-        const std::vector<IcuMonth>* first = Years().Months(kFirstYear);
-        const std::vector<IcuMonth>* last = Years().Months(kLastYear);
-        if (!first || !last) return DayNumberRange{0, -1};  // ICU failed: no day has a date
-        return DayNumberRange{first->front().firstDay, last->back().firstDay + last->back().days - 1};
-    }();
+    static const DayNumberRange range = Years().Days();
     return range;
 }
 
@@ -234,6 +229,10 @@ std::optional<CalendarDay> ChineseCalendar::ParseNumeric(std::string_view text) 
     }
     d->year += 60 * (cycle - 1);
     return d;
+}
+
+std::string ChineseCalendar::MonthNameIn(std::int64_t, int month, bool leapMonth) const {
+    return MonthText(month, leapMonth);
 }
 
 }  // namespace chronel

@@ -32,6 +32,7 @@ public:
     DayNumberRange Range() const override;
     std::string OutsideRangeReason() const override;
     std::vector<CalendarMonth> MonthsOf(std::int64_t year) const override;
+    std::string MonthNameIn(std::int64_t year, int month, bool leapMonth) const override;
     std::vector<MonthName> MonthNames() const override;
     CalendarDay FromDayNumber(DayNumber n) const override;
     // "Day 24 of month 10, year 43 of cycle 78 (bingwu)"; "Day 1 of leap month 4, ...".

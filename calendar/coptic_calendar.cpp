@@ -33,4 +33,8 @@ CalendarDay CopticCalendar::FromDayNumber(DayNumber n) const { return Alexandria
 
 DayNumber CopticCalendar::ToDayNumberUnchecked(const CalendarDay& date) const { return AlexandrianDayOf(kCoptic, date); }
 
+std::string CopticCalendar::MonthNameIn(std::int64_t, int month, bool) const {
+    return MonthNameFromTable(kCoptic.monthNames, month - 1, month);
+}
+
 }  // namespace chronel

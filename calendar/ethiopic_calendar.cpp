@@ -31,4 +31,8 @@ CalendarDay EthiopicCalendar::FromDayNumber(DayNumber n) const { return Alexandr
 
 DayNumber EthiopicCalendar::ToDayNumberUnchecked(const CalendarDay& date) const { return AlexandrianDayOf(kEthiopic, date); }
 
+std::string EthiopicCalendar::MonthNameIn(std::int64_t, int month, bool) const {
+    return MonthNameFromTable(kEthiopic.monthNames, month - 1, month);
+}
+
 }  // namespace chronel

@@ -108,4 +108,8 @@ std::string FrenchRepublicanCalendar::Format(const CalendarDay& d) const {
     return std::to_string(d.day) + " " + MonthNameIn(d.year, d.month, false) + year;
 }
 
+std::string FrenchRepublicanCalendar::MonthNameIn(std::int64_t, int month, bool) const {
+    return MonthNameFromTable(kMonths, month - 1, month);
+}
+
 }  // namespace chronel

@@ -53,4 +53,12 @@ DayNumber JulianCalendar::ToDayNumberUnchecked(const CalendarDay& d) const {
     return static_cast<DayNumber>(JulianToJD(d.day, d.month, static_cast<int>(d.year)) + 0.5);
 }
 
+std::string GregorianCalendar::MonthNameIn(std::int64_t, int month, bool) const {
+    return MonthNameFromTable(g_monthNames, month - 1, month);
+}
+
+std::string JulianCalendar::MonthNameIn(std::int64_t, int month, bool) const {
+    return MonthNameFromTable(g_monthNames, month - 1, month);
+}
+
 }  // namespace chronel

@@ -14,6 +14,7 @@ public:
     std::string_view YearNumbering() const override { return "astronomical: year 0 is 1 BC, -1 is 2 BC"; }
     DayNumberRange Range() const override { return ChronelDayRange(); }
     std::vector<CalendarMonth> MonthsOf(std::int64_t year) const override;
+    std::string MonthNameIn(std::int64_t year, int month, bool leapMonth) const override;
     std::vector<MonthName> MonthNames() const override;
     std::string DayName(DayNumber n) const override;
     CalendarDay FromDayNumber(DayNumber n) const override;
@@ -31,6 +32,7 @@ public:
     std::string_view YearNumbering() const override { return "historical: -1 is 1 BC, there is no year 0"; }
     DayNumberRange Range() const override { return ChronelDayRange(); }
     std::vector<CalendarMonth> MonthsOf(std::int64_t year) const override;
+    std::string MonthNameIn(std::int64_t year, int month, bool leapMonth) const override;
     std::vector<MonthName> MonthNames() const override;
     std::string DayName(DayNumber n) const override;
     CalendarDay FromDayNumber(DayNumber n) const override;

@@ -83,4 +83,8 @@ DayNumber IndianCalendar::ToDayNumberUnchecked(const CalendarDay& d) const {
     return YearStart(d.year) + DaysBeforeMonth(d.month, LeapSakaYear(d.year)) + d.day - 1;
 }
 
+std::string IndianCalendar::MonthNameIn(std::int64_t, int month, bool) const {
+    return MonthNameFromTable(kMonths, month - 1, month);
+}
+
 }  // namespace chronel

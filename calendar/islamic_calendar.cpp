@@ -70,4 +70,8 @@ DayNumber IslamicCalendar::ToDayNumberUnchecked(const CalendarDay& date) const {
     return NewYearDay(date.year) + DaysBeforeMonth(date.month) + date.day - 1;
 }
 
+std::string IslamicCalendar::MonthNameIn(std::int64_t, int month, bool) const {
+    return MonthNameFromTable(kMonthNames, month - 1, month);
+}
+
 }  // namespace chronel

@@ -109,4 +109,9 @@ std::optional<CalendarDay> IsoWeekCalendar::ParseNumeric(std::string_view text) 
     return CalendarDay{negative ? -*year : *year, static_cast<int>(*week), static_cast<int>(*weekday), false};
 }
 
+std::string IsoWeekCalendar::MonthNameIn(std::int64_t, int week, bool) const {
+    if (week < 1 || week > 53) return "week " + std::to_string(week);
+    return WeekName(week);
+}
+
 }  // namespace chronel

@@ -28,6 +28,7 @@ public:
     }
     DayNumberRange Range() const override { return ChronelDayRange(); }
     std::vector<CalendarMonth> MonthsOf(std::int64_t year) const override;
+    std::string MonthNameIn(std::int64_t year, int month, bool leapMonth) const override;
     std::vector<MonthName> MonthNames() const override;
     std::string DayName(DayNumber n) const override;
     CalendarDay FromDayNumber(DayNumber n) const override;

@@ -60,4 +60,11 @@ std::optional<IcuDate> LunarYearTable::DateOf(DayNumber n) const {
     return std::nullopt;
 }
 
+DayNumberRange LunarYearTable::Days() const {
+    const std::vector<IcuMonth>* first = Months(firstYear_);
+    const std::vector<IcuMonth>* last = Months(lastYear_);
+    if (!first || !last || first->empty() || last->empty()) return {0, -1};  // ICU failed: no day has a date
+    return {first->front().firstDay, last->back().firstDay + last->back().days - 1};
+}
+
 }  // namespace chronel

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "calendar/calendar_system.h"
 #include "calendar/icu_calendar_adapter.h"
 
 namespace chronel {
@@ -28,6 +29,9 @@ public:
     std::int64_t LastYear() const { return lastYear_; }
     // The months of a year of the table; none outside it or where `compute` failed.
     const std::vector<IcuMonth>* Months(std::int64_t year) const;
+    // The days from the first day of the first year to the last day of the last year; an empty
+    // range (first > last) when either year could not be computed.
+    DayNumberRange Days() const;
     // The date of day n: its year, month, leap flag and day; none outside the table's years.
     std::optional<IcuDate> DateOf(DayNumber n) const;
 

@@ -117,4 +117,6 @@ std::optional<CalendarDay> MayanCalendar::ParseNumeric(std::string_view text) co
     return CalendarDay{places[0] * 400 + places[1] * 20 + places[2], static_cast<int>(places[3]), static_cast<int>(places[4]), false};
 }
 
+std::string MayanCalendar::MonthNameIn(std::int64_t, int uinal, bool) const { return "uinal " + std::to_string(uinal); }
+
 }  // namespace chronel

@@ -86,4 +86,8 @@ DayNumber PersianCalendar::ToDayNumberUnchecked(const CalendarDay& d) const {
     return Starts().Start(d.year) + before + d.day - 1;
 }
 
+std::string PersianCalendar::MonthNameIn(std::int64_t, int month, bool) const {
+    return MonthNameFromTable(kMonths, month - 1, month);
+}
+
 }  // namespace chronel

@@ -30,6 +30,9 @@ public:
     std::string Format(const CalendarDay& date) const override { return base_.Format(date); }
     std::vector<CalendarField> Fields(const CalendarDay& date) const override { return base_.Fields(date); }
     std::string_view MonthWord() const override { return base_.MonthWord(); }
+    std::string MonthNameIn(std::int64_t year, int month, bool leapMonth) const override {
+        return base_.MonthNameIn(year, month, leapMonth);
+    }
     std::optional<CalendarDay> ParseNumeric(std::string_view text) const override { return base_.ParseNumeric(text); }
     std::string_view NumericForm() const override { return base_.NumericForm(); }
     bool DayBeginsAtSunset() const override { return base_.DayBeginsAtSunset(); }

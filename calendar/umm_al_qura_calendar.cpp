@@ -34,12 +34,7 @@ const LunarYearTable& Years() {
 }  // namespace
 
 DayNumberRange UmmAlQuraCalendar::Range() const {
-    static const DayNumberRange range = [] {
-        const std::vector<IcuMonth>* first = Years().Months(kFirstYear);
-        const std::vector<IcuMonth>* last = Years().Months(kLastYear);
-        if (!first || !last) return DayNumberRange{0, -1};  // ICU failed: no day has a date
-        return DayNumberRange{first->front().firstDay, last->back().firstDay + last->back().days - 1};
-    }();
+    static const DayNumberRange range = Years().Days();
     return range;
 }
 
@@ -70,6 +65,10 @@ DayNumber UmmAlQuraCalendar::ToDayNumberUnchecked(const CalendarDay& date) const
     for (const IcuMonth& m : *Years().Months(date.year))
         if (m.month == date.month) return m.firstDay + date.day - 1;
     return 0;  // not reached: ToDayNumber found the month in MonthsOf
+}
+
+std::string UmmAlQuraCalendar::MonthNameIn(std::int64_t, int month, bool) const {
+    return MonthNameFromTable(kMonthNames, month - 1, month);
 }
 
 }  // namespace chronel

@@ -25,6 +25,7 @@ public:
     DayNumberRange Range() const override;
     std::string OutsideRangeReason() const override { return "the Umm al-Qura table covers 1300 to 1600 AH"; }
     std::vector<CalendarMonth> MonthsOf(std::int64_t year) const override;
+    std::string MonthNameIn(std::int64_t year, int month, bool leapMonth) const override;
     std::vector<MonthName> MonthNames() const override;
     CalendarDay FromDayNumber(DayNumber n) const override;
     bool DayBeginsAtSunset() const override { return true; }

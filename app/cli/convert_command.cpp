@@ -41,8 +41,9 @@ const char kConvertHelp[] =
     "                  (\"4 Tevet 5787\", \"9 Thermidor 2\", \"2020-W53-4\", \"13.0.0.0.0\")\n"
     "  DATE            \"10 February 1750\", \"10 Feb 1750/51\" (a dual year), \"1 9 7208\"\n"
     "  --format F      text (default), json, or csv (a row a reading)\n"
-    "  --batch FILE    a CSV list with the columns region and date (and optionally era and\n"
-    "                  weekday); '-' reads standard input. Out comes the same rows with the\n"
+    "  --batch FILE    a CSV list with the columns region (or calendar, a calendar's key) and\n"
+    "                  date (and optionally era and weekday); '-' reads standard input. Out\n"
+    "                  comes the same rows with the\n"
     "                  columns readings, julian_day, gregorian, julian, others, weekday_matches,\n"
     "                  problem; a malformed row says so in its problem column\n"
     "  --help          show this help\n";

@@ -29,12 +29,6 @@ int SettingShift(const CalendarSystem& c, const CalendarSettings& s) {
     return 0;
 }
 
-std::string MonthNameOf(const CalendarSystem& c, const CalendarDay& d) {
-    for (const CalendarMonth& m : c.MonthsOf(d.year))
-        if (m.month == d.month && m.leapMonth == d.leapMonth) return m.name;
-    return {};
-}
-
 }  // namespace
 
 std::vector<const CalendarSystem*> ReportedCalendars(const CalendarSettings& settings,
@@ -55,7 +49,7 @@ CalendarDateReport CalendarDateOf(const CalendarSystem& calendar, DayNumber day)
     r.date = calendar.DateOf(day);
     if (r.date) {
         r.text = calendar.Format(*r.date);
-        r.monthName = MonthNameOf(calendar, *r.date);
+        r.monthName = calendar.MonthNameIn(r.date->year, r.date->month, r.date->leapMonth);
     } else {
         r.reason = calendar.OutsideRangeReason();
     }

@@ -1,5 +1,8 @@
 #include "history/core/written_date_batch.h"
 
+#include "calendar/calendar_date_text.h"
+#include "calendar/calendar_registry.h"
+
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -37,7 +40,7 @@ std::string LowerTrimmed(std::string_view s) {
 }
 
 struct Columns {
-    std::optional<std::size_t> region, date, era, weekday;
+    std::optional<std::size_t> region, calendar, date, era, weekday;
 };
 
 Columns FindColumns(const std::vector<std::string>& header) {
@@ -45,6 +48,7 @@ Columns FindColumns(const std::vector<std::string>& header) {
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string name = LowerTrimmed(header[i]);
         if (name == "region" && !c.region) c.region = i;
+        if (name == "calendar" && !c.calendar) c.calendar = i;
         if (name == "date" && !c.date) c.date = i;
         if (name == "era" && !c.era) c.era = i;
         if (name == "weekday" && !c.weekday) c.weekday = i;
@@ -66,12 +70,54 @@ struct BatchContext {
 };
 
 // The result fields of one well-formed row.
+// A date of a registered calendar: its one day, or the sentence why it has none.
+WrittenDateLookup CalendarDateLookup(const std::string& key, const std::string& dateText) {
+    WrittenDateLookup lookup;
+    lookup.problem = WrittenDateProblem::InvalidDate;
+    const CalendarSystem* calendar = FindCalendar(key);
+    if (!calendar) {
+        lookup.explanation = "\"" + key + "\" is not a calendar (`chronel calendars` lists the keys).";
+        return lookup;
+    }
+    const CalendarDateParse parsed = ParseCalendarDate(*calendar, dateText);
+    if (!parsed.date) {
+        lookup.explanation = parsed.error;
+        return lookup;
+    }
+    const DayLookup day = calendar->ToDayNumber(*parsed.date);
+    if (!day.day) {
+        lookup.explanation = day.problem;
+        return lookup;
+    }
+    lookup.problem = WrittenDateProblem::None;
+    lookup.readings.push_back({static_cast<double>(*day.day) - 0.5, {}});
+    return lookup;
+}
+
+std::optional<int> WeekdayColumn(const std::vector<std::string>& row, const Columns& columns, std::string& problem) {
+    if (!columns.weekday) return std::nullopt;
+    const std::string weekdayText = Trimmed(row[*columns.weekday]);
+    if (weekdayText.empty()) return std::nullopt;
+    const std::optional<int> weekday = ParseWeekday(weekdayText);
+    if (!weekday) problem = "\"" + weekdayText + "\" is not a weekday.";
+    return weekday;
+}
+
 std::vector<std::string> ConvertRow(const std::vector<std::string>& row, const Columns& columns,
                                     const BatchContext& ctx) {
-    const std::string region = Trimmed(row[*columns.region]);
-    if (region.empty()) return ProblemOnly("The region is empty.");
+    const std::string region = columns.region ? Trimmed(row[*columns.region]) : std::string();
+    const std::string calendar = columns.calendar ? Trimmed(row[*columns.calendar]) : std::string();
+    if (!region.empty() && !calendar.empty()) return ProblemOnly("The row names both a region and a calendar.");
+    if (region.empty() && calendar.empty())
+        return ProblemOnly(columns.calendar ? "The region and the calendar are empty." : "The region is empty.");
     const std::string dateText = Trimmed(row[*columns.date]);
     if (dateText.empty()) return ProblemOnly("The date is empty.");
+    if (!calendar.empty()) {
+        std::string problem;
+        const std::optional<int> weekday = WeekdayColumn(row, columns, problem);
+        if (!problem.empty()) return ProblemOnly(problem);
+        return BatchResultFields(CalendarDateLookup(calendar, dateText), weekday);
+    }
     WrittenDateParse parsed = ParseWrittenDate(dateText, ctx.eras, ctx.monthNames);
     if (!parsed.date) return ProblemOnly(parsed.error);
     WrittenDate written = *parsed.date;
@@ -88,14 +134,9 @@ std::vector<std::string> ConvertRow(const std::vector<std::string>& row, const C
             written.era = era;
         }
     }
-    std::optional<int> weekday;
-    if (columns.weekday) {
-        const std::string weekdayText = Trimmed(row[*columns.weekday]);
-        if (!weekdayText.empty()) {
-            weekday = ParseWeekday(weekdayText);
-            if (!weekday) return ProblemOnly("\"" + weekdayText + "\" is not a weekday.");
-        }
-    }
+    std::string problem;
+    const std::optional<int> weekday = WeekdayColumn(row, columns, problem);
+    if (!problem.empty()) return ProblemOnly(problem);
     return BatchResultFields(FindWrittenDateIn(ctx.regions, region, written, ctx.eras, ctx.styles, ctx.monthNames),
                              weekday);
 }
@@ -161,8 +202,8 @@ BatchSummary ConvertBatch(const ReadBytes& read, const WriteBytes& write, std::s
         }
     }
     const Columns columns = FindColumns(header);
-    if (headerProblem.empty() && !columns.region) {
-        headerProblem = "The header row has no \"region\" column.";
+    if (headerProblem.empty() && !columns.region && !columns.calendar) {
+        headerProblem = "The header row has no \"region\" or \"calendar\" column.";
     } else if (headerProblem.empty() && !columns.date) {
         headerProblem = "The header row has no \"date\" column.";
     }

@@ -6,9 +6,11 @@
 // records end with CRLF and are written in pieces as the rows are answered, so a list of any
 // length runs in bounded memory and in time linear in its length.
 //
-// Input: a header row naming the columns, ignoring case and surrounding blanks: "region" and
-// "date" (required), "era" and "weekday" (optional; the weekday the document names, an English
-// name or its three-letter abbreviation); other columns are carried through unchanged.
+// Input: a header row naming the columns, ignoring case and surrounding blanks: "region" or
+// "calendar" (a registered calendar's key: the date is then a date of that calendar, "4 Tevet
+// 5787"; a row fills one of the two) and "date" (required), "era" and "weekday" (optional; the
+// weekday the document names, an English name or its three-letter abbreviation); other columns
+// are carried through unchanged.
 // Output: the header and then every row, in the input's order, with its input fields followed
 // by the columns of BatchResultColumns():
 //   readings         number of matching days

@@ -126,6 +126,9 @@ TEST_P(CalendarContract, NamesAndTextsAreGiven) {
     EXPECT_FALSE(c.Format(today).empty());
     // The numeric form reads back what the calendar holds.
     for (const CalendarMonth& m : c.MonthsOf(today.year)) EXPECT_FALSE(m.name.empty()) << c.Key() << " " << m.month;
+    // A month's name given directly is the one its year's list holds (leap and common years).
+    for (std::int64_t y = today.year - 19; y <= today.year + 19; ++y)
+        for (const CalendarMonth& m : c.MonthsOf(y)) EXPECT_EQ(c.MonthNameIn(y, m.month, m.leapMonth), m.name) << c.Key() << " " << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, CalendarContract, testing::ValuesIn(RegisteredCalendars().begin(), RegisteredCalendars().end()),

@@ -2,6 +2,8 @@
 // epagomenal day of years y mod 4 = 3, the new year on 29 or 30 August (Julian), the epoch.
 #include <gtest/gtest.h>
 
+#include "fixture_rows.h"
+
 #include "calendar/calendar_registry.h"
 #include "calendar/coptic_calendar.h"
 
@@ -9,26 +11,14 @@ using namespace chronel;
 
 namespace {
 
-struct Row {
-    DayNumber day;
-    std::int64_t year;
-    int month;
-    int day_of_month;
-};
-
 // Dates from convertdate.coptic: over the whole range, before year 1, year 1 .. AD 2199, and the
 // epagomenal days of 1736 .. 1745 (recipe: coptic_calendar_fixture.py).
-const Row kConvertdate[] = {
+const FixtureRow kConvertdate[] = {
 #include "coptic_calendar_fixture.inc"
 };
 
 TEST(CopticCalendar, AgreesWithConvertdate) {
-    const CopticCalendar c;
-    for (const Row& r : kConvertdate) {
-        const CalendarDay expected{r.year, r.month, r.day_of_month, false};
-        EXPECT_EQ(c.FromDayNumber(r.day), expected) << "day " << r.day;
-        EXPECT_EQ(c.ToDayNumber(expected).day, r.day) << r.year << "-" << r.month << "-" << r.day_of_month;
-    }
+    ExpectFixtureRows(CopticCalendar(), kConvertdate);
 }
 
 TEST(CopticCalendar, PiKogiEnavotHasSixDaysWhenTheYearModFourIsThree) {

@@ -2,6 +2,8 @@
 // Ethiopic calendar), and its rules at their edges: Pagume, the new year, the epoch.
 #include <gtest/gtest.h>
 
+#include "fixture_rows.h"
+
 #include "calendar/coptic_calendar.h"
 #include "calendar/ethiopic_calendar.h"
 
@@ -9,26 +11,14 @@ using namespace chronel;
 
 namespace {
 
-struct Row {
-    DayNumber day;
-    std::int64_t year;
-    int month;
-    int day_of_month;
-};
-
 // The days of coptic_calendar_fixture.inc with 276 added to convertdate.coptic's year (recipe:
 // ethiopic_calendar_fixture.py).
-const Row kConvertdate[] = {
+const FixtureRow kConvertdate[] = {
 #include "ethiopic_calendar_fixture.inc"
 };
 
 TEST(EthiopicCalendar, AgreesWithConvertdateMovedBy276Years) {
-    const EthiopicCalendar c;
-    for (const Row& r : kConvertdate) {
-        const CalendarDay expected{r.year, r.month, r.day_of_month, false};
-        EXPECT_EQ(c.FromDayNumber(r.day), expected) << "day " << r.day;
-        EXPECT_EQ(c.ToDayNumber(expected).day, r.day) << r.year << "-" << r.month << "-" << r.day_of_month;
-    }
+    ExpectFixtureRows(EthiopicCalendar(), kConvertdate);
 }
 
 TEST(EthiopicCalendar, RunsWithTheCopticCalendar276YearsAhead) {

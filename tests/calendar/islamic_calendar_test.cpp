@@ -5,32 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture_rows.h"
+
 #include "calendar/islamic_calendar.h"
 
 using namespace chronel;
 
 namespace {
 
-struct Row {
-    DayNumber day;
-    std::int64_t year;
-    int month;
-    int day_of_month;
-};
-
 // Dates from convertdate.islamic: over the whole range, before 1 AH, 1 AH .. AD 2199, and the
 // turn of each year 1421 .. 1481 (recipe: islamic_calendar_fixture.py).
-const Row kConvertdate[] = {
+const FixtureRow kConvertdate[] = {
 #include "islamic_calendar_fixture.inc"
 };
 
 TEST(IslamicCalendar, AgreesWithConvertdate) {
-    const IslamicCalendar c;
-    for (const Row& r : kConvertdate) {
-        const CalendarDay expected{r.year, r.month, r.day_of_month, false};
-        EXPECT_EQ(c.FromDayNumber(r.day), expected) << "day " << r.day;
-        EXPECT_EQ(c.ToDayNumber(expected).day, r.day) << r.year << "-" << r.month << "-" << r.day_of_month;
-    }
+    ExpectFixtureRows(IslamicCalendar(), kConvertdate);
 }
 
 TEST(IslamicCalendar, ElevenLeapYearsInEachCycleOfThirty) {

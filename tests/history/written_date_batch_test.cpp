@@ -76,6 +76,33 @@ TEST_F(WrittenDateBatch, EveryRowAnsweredInItsPlace) {
     EXPECT_EQ(summary.rowsWithProblem, 7);
 }
 
+TEST_F(WrittenDateBatch, ARowMayNameACalendarInsteadOfARegion) {
+    // 4 Tevet 5787 is Monday 14 December 2026 (@hebcal/core); 9 Thermidor an II is 27 July 1794.
+    const std::string input =
+        "calendar,region,date,weekday\n"
+        "hebrew,,4 Tevet 5787,Monday\n"
+        "frenchRepublican,,9 Thermidor 2,\n"
+        ",Italy,1 1 1600,\n"
+        "hebrew,,1 Adar II 5786,\n"
+        "klingon,,1 Tishrei 5786,\n"
+        "hebrew,Italy,1 Tishrei 5786,\n"
+        ",,1 Tishrei 5786,\n";
+    const std::string expected =
+        "calendar,region,date,weekday,readings,julian_day,gregorian,julian,others,weekday_matches,problem\r\n"
+        "hebrew,,4 Tevet 5787,Monday,1,2461388.5,2026-12-14,2026-12-01,,yes,\r\n"
+        "frenchRepublican,,9 Thermidor 2,,1,2376512.5,1794-07-27,1794-07-16,,,\r\n"
+        ",Italy,1 1 1600,,1,2305447.5,1600-01-01,1599-12-22,,,\r\n"
+        "hebrew,,1 Adar II 5786,,0,,,,,,Hebrew year 5786 has no month Adar II.\r\n"
+        "klingon,,1 Tishrei 5786,,0,,,,,,\"\"\"klingon\"\" is not a calendar (`chronel calendars` lists the keys).\"\r\n"
+        "hebrew,Italy,1 Tishrei 5786,,,,,,,,The row names both a region and a calendar.\r\n"
+        ",,1 Tishrei 5786,,,,,,,,The region and the calendar are empty.\r\n";
+    EXPECT_EQ(Convert(input), expected);
+    // A calendar column alone is enough (2020-W53-4 is Thursday 31 December 2020: Python's isocalendar).
+    EXPECT_EQ(Convert("calendar,date\nisoWeek,2020-W53-4\n"),
+              "calendar,date,readings,julian_day,gregorian,julian,others,weekday_matches,problem\r\n"
+              "isoWeek,2020-W53-4,1,2459214.5,2020-12-31,2020-12-18,,,\r\n");
+}
+
 TEST_F(WrittenDateBatch, FileLevelFaultsStillAnswerEveryRow) {
     // No date column: each row says so.
     EXPECT_EQ(Convert("region,when\nItaly,1 1 1600\n"),

@@ -1,5 +1,6 @@
-// What the open Almanac window adds to an arrow click (next day), measured in one process:
-//   almanac-click-timing [CLICKS] [ROUNDS] [closed|open]
+// What an open side window (the Almanac or the Calendars window) adds to an arrow click (next
+// day), measured in one process:
+//   side-window-click-timing [CLICKS] [ROUNDS] [closed|open|both] [almanac|calendars]
 // The main window is built as the program builds it (without the user's settings, as the
 // driver does), on the offscreen platform, showing 21 June 2026 at the start-up place, and
 // control 1012 is pressed through the window as the windowing system delivers a click; after
@@ -7,12 +8,13 @@
 // stores are counted. The presses alternate between the Almanac closed and open in ROUNDS blocks
 // (CLICKS presses each way in all), so a change in the machine's load falls on both alike.
 // Prints median and 99th percentile per click of each, the difference of the medians against
-// the target of 0.3 ms, and how many widgets one click repaints.
+// the Almanac's target of +0.3 ms, or the click with the Calendars window open against its
+// target of 0.5 ms, and how many widgets one click repaints.
 //
 // For instruction counts, run one side alone under callgrind, collecting only the timed presses
 // (not the warm-up ones nor those that count paints):
 //   valgrind --tool=callgrind --toggle-collect='*TimedPress*'
-//            build/bench/almanac-click-timing 200 1 open
+//            build/bench/side-window-click-timing 200 1 open almanac
 // and divide the "Collected" figure by the number of presses.
 #include <QApplication>
 #include <QCoreApplication>
@@ -29,6 +31,7 @@
 #include "app/core/today.h"
 #include "app/ui/calendar_app.h"
 #include "app/ui/calendar_dlg.h"
+#include "app/ui/calendars_dlg.h"
 #include "astro/ui/almanac_dlg.h"
 #include "platform/ui/resources.h"
 #include "process_timing.h"
@@ -39,7 +42,8 @@ using chronel::bench::Percentile;
 namespace {
 
 constexpr int kNextDayArrow = 1012;
-constexpr double kTargetMs = 0.3;
+constexpr double kAlmanacAddsMs = 0.3;   // the Almanac: what the open window may add
+constexpr double kCalendarsClickMs = 0.5;  // the Calendars window: the whole click, open
 
 // One press and release of the arrow and everything it posted.
 void PressAndSettle(QWindow* window, QPoint at) {
@@ -87,6 +91,8 @@ int main(int argc, char** argv) {
     const char* only = argc > 3 ? argv[3] : "";
     const bool runClosed = std::strcmp(only, "open") != 0;
     const bool runOpen = std::strcmp(only, "closed") != 0;
+    const bool calendars = argc > 4 && std::strcmp(argv[4], "calendars") == 0;
+    const char* name = calendars ? "Calendars" : "Almanac";
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     InitChronelResources();
@@ -103,14 +109,15 @@ int main(int argc, char** argv) {
     const QPoint at = arrow->mapTo(&main, arrow->rect().center());
 
     // The first opening builds the window; later ones only show it.
-    main.OnOpenAlmanac();
+    const auto openIt = [&] { calendars ? main.OnOpenCalendars() : main.OnOpenAlmanac(); };
+    openIt();
     QCoreApplication::processEvents();
-    chronel::AlmanacDlg* almanac = main.AlmanacWindow();
+    QWidget* side = calendars ? static_cast<QWidget*>(main.CalendarsWindow()) : main.AlmanacWindow();
     auto setOpen = [&](bool open) {
         if (open) {
-            main.OnOpenAlmanac();
+            openIt();
         } else {
-            almanac->hide();
+            side->hide();
         }
         QCoreApplication::processEvents();
         main.activateWindow();
@@ -133,7 +140,7 @@ int main(int argc, char** argv) {
     double paintsPerClick = -1;
     if (runOpen) {
         setOpen(true);
-        PaintCounter counter(almanac);
+        PaintCounter counter(side);
         app.installEventFilter(&counter);
         constexpr int kCounted = 20;
         for (int i = 0; i < kCounted; ++i) PressAndSettle(window, at);
@@ -141,9 +148,9 @@ int main(int argc, char** argv) {
         paintsPerClick = double(counter.count) / kCounted;
     }
 
-    auto print = [](const char* what, const std::vector<double>& v) {
+    auto print = [&](const char* what, const std::vector<double>& v) {
         if (v.empty()) return;
-        std::printf("arrow click, Almanac %-6s (%zu clicks): median %.3f ms, 99th percentile %.3f ms\n", what,
+        std::printf("arrow click, %s %-6s (%zu clicks): median %.3f ms, 99th percentile %.3f ms\n", name, what,
                     v.size(), Median(v), Percentile(v, 0.99));
     };
     print("closed", closed);
@@ -151,9 +158,14 @@ int main(int argc, char** argv) {
     if (!closed.empty() && !open.empty()) {
         const double added = Median(open) - Median(closed);
         const double addedP99 = Percentile(open, 0.99) - Percentile(closed, 0.99);
-        std::printf("open Almanac adds: median %+.3f ms, 99th percentile %+.3f ms (target median <= %.1f ms: %s)\n",
-                    added, addedP99, kTargetMs, added <= kTargetMs ? "met" : "NOT met");
+        std::printf("open %s adds: median %+.3f ms, 99th percentile %+.3f ms\n", name, added, addedP99);
+        if (calendars)
+            std::printf("  click with the Calendars window open: median %.3f ms (target <= %.1f ms: %s)\n", Median(open),
+                        kCalendarsClickMs, Median(open) <= kCalendarsClickMs ? "met" : "NOT met");
+        else
+            std::printf("  (target: the Almanac adds at most %.1f ms to the median: %s)\n", kAlmanacAddsMs,
+                        added <= kAlmanacAddsMs ? "met" : "NOT met");
     }
-    if (paintsPerClick >= 0) std::printf("widgets of the Almanac repainted per click: %.1f\n", paintsPerClick);
+    if (paintsPerClick >= 0) std::printf("widgets of the %s repainted per click: %.1f\n", name, paintsPerClick);
     return 0;
 }
