@@ -39,15 +39,18 @@ int main(int argc, char** argv) {
                 "peak memory %.1f MiB\n",
                 runs, dMed * 1e3, nMed * 1e3, dMed / nMed, dayPeak / 1024.0);
 
-    std::vector<double> calTimes, ncalYearTimes;
+    // chronel --version beside them: the start of the process alone (loading its libraries),
+    // which no subcommand can go below.
+    std::vector<double> calTimes, ncalYearTimes, versionTimes;
     for (int i = 0; i < runs; ++i) {
         calTimes.push_back(Run({chronel, "cal", "--region", "United Kingdom", "1752"}, "").seconds);
         ncalYearTimes.push_back(Run({ncal, "-s", "GB", "1752"}, "").seconds);
+        versionTimes.push_back(Run({chronel, "--version"}, "").seconds);
     }
-    const double calMed = Median(calTimes), ncalYearMed = Median(ncalYearTimes);
+    const double calMed = Median(calTimes), ncalYearMed = Median(ncalYearTimes), versionMed = Median(versionTimes);
     std::printf("chronel cal --region \"United Kingdom\" 1752 (median of %d): %.2f ms, ncal -s GB 1752 %.2f ms, "
-                "ratio %.2f (target <= 2)\n",
-                runs, calMed * 1e3, ncalYearMed * 1e3, calMed / ncalYearMed);
+                "ratio %.2f (target <= 2); chronel --version %.2f ms\n",
+                runs, calMed * 1e3, ncalYearMed * 1e3, calMed / ncalYearMed, versionMed * 1e3);
 
     constexpr int kCentury = 36525;
     std::vector<double> centuryTimes;
