@@ -16,6 +16,7 @@
 #include "history/core/eras.h"
 #include "history/core/local_date.h"
 #include "history/core/local_date_row.h"
+#include "history/core/region_names.h"
 #include "history/core/transitions_file.h"
 #include "history/core/year_styles.h"
 #include "platform/core/data_dir.h"
@@ -31,7 +32,7 @@ void BM_LoadTransitionsFile(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<CRegion> regions;
         const TransitionsLoadResult result = LoadTransitions(path, regions, errors);
-        if (result.regionsLoaded != 76) state.SkipWithError("Data/Transitions.txt did not load whole");
+        if (result.regionsLoaded != static_cast<int>(kRegionCount)) state.SkipWithError("Data/Transitions.txt did not load whole");
         benchmark::DoNotOptimize(regions.data());
     }
 }
@@ -70,5 +71,27 @@ void BM_TwoLocalDateRows(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TwoLocalDateRows);
+
+// One row of a region in a named calendar's period, on consecutive days: Sweden in the Swedish
+// calendar (1700-1712), Turkey in Hijri years (1453-1840), France in the Republican calendar
+// (1792-1805) when it is registered.
+void BM_OneNamedCalendarRow(benchmark::State& state, const char* region, double first, double last) {
+    std::vector<CRegion> regions;
+    std::ostringstream errors;
+    LoadTransitions(DataFile("Transitions.txt"), regions, errors);
+    std::vector<CEra> eras;
+    std::vector<CYearStyle> styles;
+    FillEraList(eras);
+    FillStyleList(styles);
+    double jd = first;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LocalDateRowFor(regions, region, CurrentDayAt(jd), eras, styles, g_monthNames));
+        jd += 1.0;
+        if (jd > last) jd = first;
+    }
+}
+BENCHMARK_CAPTURE(BM_OneNamedCalendarRow, Sweden, "Sweden", JulianToJD(1, 3, 1700), JulianToJD(28, 2, 1712));
+BENCHMARK_CAPTURE(BM_OneNamedCalendarRow, Turkey, "Turkey", JulianToJD(1, 6, 1453), JulianToJD(1, 1, 1840));
+BENCHMARK_CAPTURE(BM_OneNamedCalendarRow, France, "France", JulianToJD(1, 10, 1792), JulianToJD(1, 12, 1805));
 
 }  // namespace

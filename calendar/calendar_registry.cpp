@@ -17,6 +17,8 @@
 #include "calendar/chinese_calendar.h"
 #include "calendar/gregorian_calendar.h"
 #include "calendar/umm_al_qura_calendar.h"
+#include "calendar/shifted_calendar.h"
+#include "calendar/swedish_calendar.h"
 
 namespace chronel {
 namespace {
@@ -24,6 +26,22 @@ namespace {
 template <class Calendar>
 const CalendarSystem* One() {
     static const Calendar calendar;
+    return &calendar;
+}
+
+// The Julian calendar as kept on the Asian side of the date line by a place east of it:
+// Russian America dated its days one day ahead of the Julian date at its own meridian (Alaska
+// wrote Friday 6 October 1867 on the day that was Thursday 5 October west of Greenwich).
+const CalendarSystem* JulianAsia() {
+    static const ShiftedCalendar calendar(*One<JulianCalendar>(), -1, "julianAsia", "Julian (Asian date)");
+    return &calendar;
+}
+
+// The Gregorian calendar as kept on the American side of the date line by a place west of it:
+// the Spanish Philippines, reached from Mexico, dated their days one day behind (Manila wrote
+// Monday 30 December 1844 on the day that was Tuesday 31 December in Asia).
+const CalendarSystem* GregorianAmerica() {
+    static const ShiftedCalendar calendar(*One<GregorianCalendar>(), 1, "gregorianAmerica", "Gregorian (American)");
     return &calendar;
 }
 
@@ -43,6 +61,9 @@ const std::array kCalendars = {
     One<MayanCalendar>(),
     One<BahaiCalendar>(),
     One<ChineseCalendar>(),
+    One<SwedishCalendar>(),
+    JulianAsia(),
+    GregorianAmerica(),
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "calendar/calendar_names.h"
 #include "calendar/calendar_registry.h"
 #include "calendar/day_numbers.h"
+#include "history/core/region_lookup.h"
 #include "history/core/region_names.h"
 #include "history/core/transitions_file.h"
 #include "history/core/written_date.h"
@@ -54,13 +55,15 @@ constexpr int kColumns = 20;  // width of one month: seven columns of two digits
 const std::array<const char*, 7> kWeekdayNames = {"Sunday", "Monday", "Tuesday", "Wednesday",
                                                   "Thursday", "Friday", "Saturday"};
 
+// A region as people type it (any case, accents or the table's umlaut mark, one word of the
+// name): its name as the table spells it.
 std::string RegionOption(const std::string& name, const Catalogues& c) {
     CheckedName(name, "--region");
-    if (const auto i = FindRegionIgnoringCase(c.regions, name)) return c.regions[*i].m_name;
-    for (std::string_view known : g_regionNames)
-        if (NameDistance(name, known) == 0)
-            throw UsageError("no history of region " + QuotedArgument(name) + " was loaded (Data/Transitions.txt)");
-    throw UsageError(WithCloseNames("unknown region " + QuotedArgument(name), g_regionNames, name));
+    const std::optional<std::size_t> number = FindRegionNumber(name);
+    if (!number) throw UsageError(WithCloseRegionNames("unknown region " + QuotedArgument(name), name));
+    if (*number >= c.regions.size() || c.regions[*number].m_transitions.empty())
+        throw UsageError("no history of region " + QuotedArgument(name) + " was loaded (Data/Transitions.txt)");
+    return c.regions[*number].m_name;
 }
 
 bool HasJanuaryMonths(const CalendarSystem& calendar) {
@@ -167,15 +170,28 @@ std::string SourceName(const CalCommand& command) {
     return std::string(FindCalendar(command.calendar)->Name());
 }
 
-std::string SheetYearText(const CalCommand& command) { return YearText(command.year); }
+// The year of the title: the number asked for, or, for a region's days in a calendar of other
+// months, the year as the region wrote it ("II" of the French Republic).
+std::string SheetYearText(const CalCommand& command, const std::vector<SheetMonth>& months) {
+    if (!command.region.empty() && !command.calendar.empty())
+        for (const SheetMonth& m : months)
+            if (!m.days.empty()) return m.days.front().yearAsWritten;
+    return YearText(command.year);
+}
 
 void WriteText(const CalCommand& command, const std::vector<SheetMonth>& months, std::string& b, bool markToday) {
     const std::string source = SourceName(command);
-    const std::string year = SheetYearText(command);
+    const std::string year = SheetYearText(command, months);
     std::vector<std::string> notes;
     const auto noteFor = [&](const SheetMonth& m, bool named) {
         std::string note = command.region.empty() ? std::string() : YearNote(m, year);
         if (m.days.empty()) note = "No day of " + m.name + " " + year + " was written in " + source + ".";
+        for (const std::string& key : m.otherCalendars) {
+            const CalendarSystem* other = FindCalendar(key);
+            const std::string name = other ? std::string(other->Name()) : key;
+            note += std::string(note.empty() ? "" : " ") + (m.days.empty() ? "Its days" : "Other days of it") +
+                    " were written in the " + name + " calendar (--calendar " + key + ").";
+        }
         if (!note.empty()) notes.push_back(named ? m.name + ": " + note : note);
     };
     if (command.month) {

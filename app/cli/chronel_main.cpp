@@ -10,6 +10,7 @@
 #include "app/cli/convert_command.h"
 #include "app/cli/day_command.h"
 #include "app/cli/easter_command.h"
+#include "app/cli/regions_command.h"
 #include "app/cli/window_launcher.h"
 #include "app/core/command_line.h"
 #include "app/core/display_check.h"
@@ -18,7 +19,7 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: chronel [--trace] | chronel day|easter|convert|almanac|calendars|cal [OPTIONS] | chronel --help | --version\n"
+    "Usage: chronel [--trace] | chronel day|easter|convert|almanac|calendars|regions|cal [OPTIONS] | chronel --help | --version\n"
     "Shows one day as a Gregorian and a Julian date with its Julian Day, sunrise, sunset,\n"
     "moonrise and moonset, the Moon's phase, Easter dates and historical local dates.\n\n"
     "With no subcommand the window opens.\n"
@@ -32,6 +33,7 @@ const char kUsage[] =
     "  convert    the day a date written in a region's reckoning is (\"10 February 1750\" in United Kingdom),\n"
     "             or in a registered calendar (--calendar hebrew \"4 Tevet 5787\")\n"
     "  calendars  the registered calendars: keys, months, year numbering, range\n"
+    "  regions    the regions of the local dates: numbers, parents, transitions, sources\n"
     "  cal        a month or a year as a calendar sheet, as a region wrote its days (gaps of reforms)\n\n"
     "Keys in the window:\n"
     "  Enter                      read the typed date, day number or day of the year\n"
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "almanac") return chronel::RunAlmanacCommand({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "convert") return chronel::RunConvertCommand({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "calendars") return chronel::RunCalendarsCommand({args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "regions") return chronel::RunRegionsCommand({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "cal") return chronel::RunCalCommand({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "easter") return chronel::RunEasterCommand({args.begin() + 1, args.end()});
     if (!args.empty() && !args[0].empty() && args[0][0] != '-') {

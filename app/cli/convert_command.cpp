@@ -7,12 +7,14 @@
 
 #include "app/cli/arguments.h"
 #include "app/cli/calendar_options.h"
+#include "app/cli/city_lookup.h"
 #include "calendar/calendar_date_text.h"
 #include "app/cli/subcommand.h"
 #include "app/cli/csv_sink.h"
 #include "app/cli/day_fields.h"
 #include "app/cli/json_sink.h"
 #include "history/core/local_date_row.h"
+#include "history/core/region_lookup.h"
 #include "history/core/region_names.h"
 #include "history/core/written_date_batch.h"
 #include "history/core/written_date_text.h"
@@ -207,9 +209,9 @@ void WriteCalendarConversion(const ConvertCommand& command, Output& out) {
 
 void WriteConversion(const ConvertCommand& command, const Catalogues& c, Output& out) {
     if (!command.calendar.empty()) return WriteCalendarConversion(command, out);
-    bool known = false;
-    for (std::string_view r : g_regionNames) known = known || r == command.region;
-    if (!known) throw UsageError("unknown region " + QuotedArgument(command.region));
+    const auto number = FindRegionNumber(command.region);
+    if (!number) throw UsageError(WithCloseRegionNames("unknown region " + QuotedArgument(command.region), command.region));
+    const std::string region(g_regionNames[*number]);
     std::string text = command.date;
     if (!command.era.empty()) {
         if (!FindEraByName(c.eras, command.era)) throw UsageError("unknown era " + QuotedArgument(command.era));
@@ -218,7 +220,7 @@ void WriteConversion(const ConvertCommand& command, const Catalogues& c, Output&
     const WrittenDateParse parsed = ParseWrittenDate(text, c.eras, g_monthNames);
     if (!parsed.date) throw UsageError(parsed.error);
     const WrittenDateLookup lookup =
-        FindWrittenDateIn(c.regions, command.region, *parsed.date, c.eras, c.styles, g_monthNames);
+        FindWrittenDateIn(c.regions, region, *parsed.date, c.eras, c.styles, g_monthNames);
 
     std::vector<DayOfReading> days;
     for (const Reading& r : lookup.readings) days.push_back(Describe(r));
@@ -231,12 +233,12 @@ void WriteConversion(const ConvertCommand& command, const Catalogues& c, Output&
     case OutputFormat::Json: {
         JsonSink json(b);
         json.BeginObject({});
-        json.Text("region", command.region);
+        json.Text("region", region);
         json.Text("input", command.date);
         json.BeginArray("readings");
         for (const DayOfReading& d : days) {
             json.BeginObject({});
-            WriteReading(json, command.region, d);
+            WriteReading(json, region, d);
             json.EndObject();
         }
         json.EndArray();
@@ -254,10 +256,10 @@ void WriteConversion(const ConvertCommand& command, const Catalogues& c, Output&
         const auto row = [&](const DayOfReading* d, bool first) {
             csv.BeginRecord();
             csv.BeginObject({});
-            csv.Text("region", command.region);
+            csv.Text("region", region);
             csv.Text("input", command.date);
             const std::size_t firstOfReading = csv.FieldCount();
-            WriteReading(csv, command.region, d ? *d : DayOfReading{});
+            WriteReading(csv, region, d ? *d : DayOfReading{});
             if (!d) csv.BlankValues(firstOfReading, csv.FieldCount());
             csv.Text("problem", d ? std::string() : lookup.explanation);
             csv.EndObject();

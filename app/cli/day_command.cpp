@@ -14,6 +14,7 @@
 #include "app/core/day_engine.h"
 #include "app/core/day_text.h"
 #include "app/core/today.h"
+#include "history/core/region_lookup.h"
 #include "history/core/region_names.h"
 #include "platform/core/quoted_argument.h"
 
@@ -102,11 +103,11 @@ double JulianOption(const CalendarDate& d) {
     return s.m_jd;
 }
 
+// The table's name of the region typed (any case, with or without accents).
 std::string RegionOption(const std::string& name, std::string_view option) {
     CheckedName(name, option);
-    for (std::string_view r : g_regionNames)
-        if (r == name) return name;
-    throw UsageError(WithCloseNames(std::string(option) + ": unknown region " + QuotedArgument(name), g_regionNames, name));
+    if (const auto number = FindRegionNumber(name)) return std::string(g_regionNames[*number]);
+    throw UsageError(WithCloseRegionNames(std::string(option) + ": unknown region " + QuotedArgument(name), name));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "calendar/calendar_registry.h"
 #include "calendar/day_numbers.h"
 #include "easter/core/easter_dates.h"
+#include "history/core/calendar_codes.h"
 #include "history/core/written_date.h"
 #include "history/core/written_date_text.h"
 
@@ -51,27 +52,59 @@ const CYearStyle* StyleNamed(std::span<const CYearStyle> styles, const std::stri
     return nullptr;
 }
 
-// The year as the row writes it, with its second number where the year style lags the
-// January year (1 January to the day before the style's new year: "1750/51").
+// A calendar named by a transition whose months are the Julian twelve (the Swedish calendar,
+// the Julian or Gregorian calendar named, or kept a day behind across the date line).
+bool HasJulianMonths(const LocalDate& local) {
+    if (local.reckoning != LocalReckoning::Calendar) return local.HasDate();
+    if (!local.calendar) return false;
+    const std::optional<int> code = CodeOfCalendar(local.calendar->Key());
+    const NamedCalendarCode* named = code ? FindNamedCalendarCode(*code) : nullptr;
+    return named && named->julianMonths;
+}
+
+// The year as the row writes it ("1751", "II"), with its second number where the year style
+// lags the January year (1 January to the day before the style's new year: "1750/51"), by the
+// rule the written-date lookup reads it back with; a style that numbers its year ahead of
+// the January year (the Pisan) is never written double.
 std::string YearAsWritten(const LocalDate& local, std::span<const CYearStyle> styles) {
+    const bool julianDays = local.reckoning == LocalReckoning::Julian ||
+                            (local.reckoning == LocalReckoning::Calendar && HasJulianMonths(local));
+    const CYearStyle* style = julianDays ? StyleNamed(styles, local.styleName) : nullptr;
+    const bool beforeNewYear = style && (local.month < style->m_startMonth ||
+                                         (local.month == style->m_startMonth && local.day < style->m_startDay));
+    if (!style || !StyleHasDualYears(*style) || style->m_yearShift != 0 || !beforeNewYear) return LocalYearText(local);
     WrittenDate w;
     w.day = local.day;
     w.month = local.month;
     w.year = local.year;
-    if (local.reckoning == LocalReckoning::Julian) {
-        const CYearStyle* style = StyleNamed(styles, local.styleName);
-        const bool beforeNewYear = style && (local.month < style->m_startMonth ||
-                                             (local.month == style->m_startMonth && local.day < style->m_startDay));
-        if (style && StyleHasDualYears(*style) && beforeNewYear) w.dualYear = local.year + 1;
-    }
+    w.dualYear = local.year + 1;
     return WrittenYearText(w);
 }
 
 std::string CalendarKeyOf(const LocalDate& local) {
+    if (local.reckoning == LocalReckoning::Calendar && local.calendar) return std::string(local.calendar->Key());
     return local.reckoning == LocalReckoning::Julian ? "julian" : "gregorian";
 }
 
+// Easter Sunday of the computus the region followed: the Julian while its days were Julian
+// (also the Swedish calendar's, which moved no feast from its Julian day), the Gregorian after
+// its reform. A calendar kept a day behind across the date line keeps its computus on its own
+// dates. Other calendars have no Easter of their own.
 bool IsEasterSunday(const LocalDate& local, const CurrentDay& day) {
+    if (local.reckoning == LocalReckoning::Calendar && local.calendar) {
+        const std::string_view key = local.calendar->Key();
+        const DayNumber n = DayNumberOf(day.jd);
+        if (key == "julian" || key == "swedish")
+            return OrthodoxJulianEaster(day.julian.year) == EasterDate{day.julian.day, day.julian.month};
+        if (key == "gregorian")
+            return CatholicEaster(day.gregorian.year) == EasterDate{day.gregorian.day, day.gregorian.month};
+        const CalendarDay own = local.calendar->FromDayNumber(n);
+        if (key == "julianAsia")
+            return OrthodoxJulianEaster(static_cast<int>(own.year)) == EasterDate{own.day, own.month};
+        if (key == "gregorianAmerica")
+            return CatholicEaster(static_cast<int>(own.year)) == EasterDate{own.day, own.month};
+        return false;
+    }
     if (local.reckoning == LocalReckoning::Julian)
         return OrthodoxJulianEaster(day.julian.year) == EasterDate{day.julian.day, day.julian.month};
     if (local.reckoning == LocalReckoning::Gregorian)
@@ -97,6 +130,14 @@ std::optional<LocalMonthKey> MonthKeyOf(const LocalDate& local, const CurrentDay
         return LocalMonthKey{{}, day.julian.year, local.month, false};
     case LocalReckoning::Gregorian:
         return LocalMonthKey{{}, day.gregorian.year, local.month, false};
+    case LocalReckoning::Calendar: {
+        // The calendar's own year and month; one of the Julian twelve months is a month of
+        // January to December like the Julian and Gregorian ones.
+        if (!local.calendar) return std::nullopt;
+        const CalendarDay own = local.calendar->FromDayNumber(DayNumberOf(day.jd));
+        if (HasJulianMonths(local)) return LocalMonthKey{{}, own.year, own.month, false};
+        return LocalMonthKey{std::string(local.calendar->Key()), own.year, own.month, own.leapMonth};
+    }
     default:
         return std::nullopt;
     }
@@ -124,7 +165,15 @@ void ScanRegionDays(const CRegion& region, std::span<const CEra> eras, std::span
         const std::optional<int> yearNow = local.HasDate() ? std::optional<int>(local.year) : std::nullopt;
         const bool yearChanged = yearBefore && yearNow && *yearBefore != *yearNow;
         yearBefore = yearNow;
-        if (MonthKeyOf(local, day) != wanted) continue;
+        const std::optional<LocalMonthKey> key = MonthKeyOf(local, day);
+        if (key != wanted) {
+            // A day of the span written in another calendar's months: named, once, for the sheet.
+            const bool elsewhere = key && key->calendar != wanted.calendar && jd >= first + 3.0 && jd <= last - 3.0;
+            if (elsewhere && std::find(sheet.otherCalendars.begin(), sheet.otherCalendars.end(),
+                                       CalendarKeyOf(local)) == sheet.otherCalendars.end())
+                sheet.otherCalendars.push_back(CalendarKeyOf(local));
+            continue;
+        }
         SheetDay d;
         FillCommon(d, DayNumberOf(jd), phases, today);
         d.calendar = CalendarKeyOf(local);
@@ -165,7 +214,7 @@ std::vector<SheetMonth> RegionCalendarMonths(const CRegion& region, std::span<co
     std::vector<SheetMonth> months;
     for (const CalendarMonth& m : calendar.MonthsOf(year)) {
         if (month && m.month != *month) continue;
-        SheetMonth sheet{m.month, m.leapMonth, m.name, {}};
+        SheetMonth sheet{m.month, m.leapMonth, m.name, {}, {}};
         const DayLookup first = calendar.ToDayNumber({year, m.month, m.firstDay, m.leapMonth});
         const DayLookup last = calendar.ToDayNumber({year, m.month, m.firstDay + m.days - 1, m.leapMonth});
         if (first.day && last.day)
@@ -194,7 +243,7 @@ std::vector<SheetMonth> CalendarMonths(const CalendarSystem& calendar, std::int6
     for (std::size_t i = 0; i < all.size(); ++i) {
         const CalendarMonth& m = all[i];
         if (month && m.month != *month) continue;
-        SheetMonth sheet{m.month, m.leapMonth, m.name, {}};
+        SheetMonth sheet{m.month, m.leapMonth, m.name, {}, {}};
         std::vector<DayNumber> numbers;
         for (int day = m.firstDay; day < m.firstDay + m.days; ++day) {
             const DayLookup found = calendar.ToDayNumber({year, m.month, day, m.leapMonth});

@@ -52,6 +52,9 @@ struct SheetMonth {
     bool leapMonth = false;  // a lunisolar calendar's repeated month
     std::string name;        // "September", "Tishrei"
     std::vector<SheetDay> days;  // in day order; empty when the region wrote no such day
+    // Keys of the calendars of other months in which the region wrote days of this month's
+    // span (the French Republican for France's September 1792), in the order met.
+    std::vector<std::string> otherCalendars;
 };
 
 // Which month of which year a day's local date belongs to; none when the region had no date

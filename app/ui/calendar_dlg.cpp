@@ -21,6 +21,7 @@
 #include "app/core/as_written.h"
 #include "app/core/date_steps.h"
 #include "app/core/day_engine.h"
+#include "app/core/day_query.h"
 #include "app/core/day_text.h"
 #include "app/core/today.h"
 #include "app/core/trace.h"
@@ -98,9 +99,6 @@ QWidget* MakeArrowButton(const ControlTemplate& control, QWidget* parent) {
     return button;
 }
 
-// The region lists start on these entries of the sorted list: "Russia" and "Diocese of Augsburg".
-constexpr int kFirstRegionA = 58;
-constexpr int kFirstRegionB = 18;
 constexpr std::array<int, 5> kRowAFields = {kRowADayField, kRowAMonthField, kRowAYearField, kRowAEraField,
                                             kRowAStyleField};
 constexpr std::array<int, 5> kRowBFields = {kRowBDayField, kRowBMonthField, kRowBYearField, kRowBEraField,
@@ -202,8 +200,13 @@ void CCalendarDlg::OnInitDialog() {
 void CCalendarDlg::FillRegionLists() {
     const std::vector<std::string> names(g_regionNames.begin(), g_regionNames.end());
     for (int list : {kRegionAList, kRegionBList}) AddItems(list, names);
-    SelectItem(kRegionAList, kFirstRegionA);
-    SelectItem(kRegionBList, kFirstRegionB);
+    // The lists are sorted: the rows start on the command line's default regions, found by name.
+    const auto select = [this](int list, std::string_view name) {
+        for (int i = 0; i < ItemCount(list); ++i)
+            if (ItemText(list, i) == name) SelectItem(list, i);
+    };
+    select(kRegionAList, kDefaultRegionA);
+    select(kRegionBList, kDefaultRegionB);
 }
 
 void CCalendarDlg::ConnectHandlers() {

@@ -1,8 +1,12 @@
 #include "history/core/local_date.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
+
+#include "history/core/calendar_codes.h"
 
 namespace chronel {
 namespace {
@@ -18,7 +22,65 @@ const T* CatalogueEntry(std::span<const T> catalogue, int index) {
 
 LocalDate Unavailable() { return {}; }
 
+bool BeforeStyleStart(int day, int month, const CYearStyle& style) {
+    return month < style.m_startMonth || (month == style.m_startMonth && day < style.m_startDay);
+}
+
+// The date of the calendar that code names, with the era and style of the transition.
+LocalDate NamedCalendarDate(int code, double jd, const CEra& era, const CYearStyle& style) {
+    const NamedCalendarCode* entry = FindNamedCalendarCode(code);
+    const CalendarSystem* calendar = CalendarOfCode(code);
+    if (entry == nullptr || calendar == nullptr) return Unavailable();
+    const auto n = static_cast<DayNumber>(std::floor(jd + 0.5));
+    const std::optional<CalendarDay> d = calendar->DateOf(n);
+    if (!d) return Unavailable();
+    const std::int64_t astronomical = entry->historicalYears && d->year < 0 ? d->year + 1 : d->year;
+    std::int64_t year = astronomical - era.m_yearOffset + style.m_yearShift;
+    if (BeforeStyleStart(d->day, d->month, style)) --year;
+    if (year < std::numeric_limits<int>::min() || year > std::numeric_limits<int>::max()) return Unavailable();
+
+    LocalDate local;
+    local.reckoning = LocalReckoning::Calendar;
+    local.day = d->day;
+    local.month = d->month;
+    local.year = static_cast<int>(year);
+    local.eraName = era.m_name;
+    local.styleName = style.m_name;
+    local.calendar = calendar;
+    local.leapMonth = d->leapMonth;
+    local.romanYear = entry->romanYears;
+    for (const CalendarMonth& m : calendar->MonthsOf(d->year)) {
+        if (m.month == d->month && m.leapMonth == d->leapMonth) {
+            local.monthName = m.name;
+            break;
+        }
+    }
+    return local;
+}
+
 }  // namespace
+
+std::string RomanNumeral(std::int64_t n) {
+    if (n < 1 || n > 3999) return std::to_string(n);
+    static constexpr std::pair<int, const char*> kNumerals[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"},
+                                                                {100, "C"},  {90, "XC"},  {50, "L"},  {40, "XL"},
+                                                                {10, "X"},   {9, "IX"},   {5, "V"},   {4, "IV"},
+                                                                {1, "I"}};
+    std::string text;
+    for (const auto& [value, numeral] : kNumerals)
+        for (; n >= value; n -= value) text += numeral;
+    return text;
+}
+
+std::string LocalYearText(const LocalDate& date) {
+    return date.romanYear ? RomanNumeral(date.year) : std::to_string(date.year);
+}
+
+std::string LocalMonthText(const LocalDate& date, std::span<const std::string, 12> monthNames) {
+    if (date.reckoning == LocalReckoning::Calendar) return date.monthName;
+    if (date.month < 1 || date.month > 12) return {};
+    return monthNames[static_cast<std::size_t>(date.month) - 1];
+}
 
 CurrentDay CurrentDayAt(double jd) { return {jd, JDToJulian(jd), JDToGregorian(jd)}; }
 
@@ -62,11 +124,12 @@ LocalDate ComputeLocalDate(const CRegion& region, const CurrentDay& day, std::sp
     const CEra* era = CatalogueEntry(eras, t.m_era);
     const CYearStyle* style = CatalogueEntry(styles, t.m_style);
     if (era == nullptr || style == nullptr) return Unavailable();
+    if (IsNamedCalendarCode(t.m_calendar)) return NamedCalendarDate(t.m_calendar, jd, *era, *style);
 
     const int historicalYear = day.julian.year;
     const std::int64_t astronomicalYear = historicalYear > 0 ? historicalYear : std::int64_t{historicalYear} + 1;
     const double yearStart = JulianToJD(style->m_startDay, style->m_startMonth, historicalYear);
-    std::int64_t year = astronomicalYear - era->m_yearOffset;
+    std::int64_t year = astronomicalYear - era->m_yearOffset + style->m_yearShift;
     if (yearStart > jd) --year;
     if (year < std::numeric_limits<int>::min() || year > std::numeric_limits<int>::max()) return Unavailable();
 

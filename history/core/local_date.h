@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/calendar_system.h"
 #include "calendar/day_numbers.h"
 #include "history/core/eras.h"
 #include "history/core/transition.h"
@@ -30,20 +31,40 @@ enum class LocalReckoning {
     Unavailable,            // no list to compute from (empty list, index outside a catalogue)
     Julian,                 // Julian date, local era and year style
     Gregorian,              // Gregorian date, Anno Domini, New Style
+    Calendar,               // the date of the calendar a transition names (calendar_codes.h),
+                            // local era and year style
 };
 
 struct LocalDate {
     LocalReckoning reckoning = LocalReckoning::Unavailable;
-    int day = 0;    // 1..31; set only for Julian and Gregorian reckoning
-    int month = 0;  // 1..12
+    int day = 0;    // 1..31; set only when HasDate()
+    int month = 0;  // 1..12 in the Julian and Gregorian reckoning; the calendar's own month number
+                    // (1..13 in the French Republican) under Calendar reckoning
     int year = 0;   // local year number; 0 or negative for early BC days under some eras
     std::string eraName;
     std::string styleName;
+    // Calendar reckoning only: the calendar, its name of the month, and whether the year is
+    // written in Roman numerals ("II" of the French Republic).
+    const CalendarSystem* calendar = nullptr;
+    bool leapMonth = false;
+    std::string monthName;
+    bool romanYear = false;
 
     bool HasDate() const {
-        return reckoning == LocalReckoning::Julian || reckoning == LocalReckoning::Gregorian;
+        return reckoning == LocalReckoning::Julian || reckoning == LocalReckoning::Gregorian ||
+               reckoning == LocalReckoning::Calendar;
     }
 };
+
+// The year as the row writes it: "1750", "-43", "II" (a Roman-numbered calendar's year 1..3999).
+std::string LocalYearText(const LocalDate& date);
+
+// The month as the row writes it: the calendar's name under Calendar reckoning, else
+// monthNames[month - 1]; empty for a month outside them.
+std::string LocalMonthText(const LocalDate& date, std::span<const std::string, 12> monthNames);
+
+// Roman numerals for 1..3999 ("XIV"); Arabic numerals otherwise.
+std::string RomanNumeral(std::int64_t n);
 
 // The local date of `day` in `region`.
 //
@@ -56,9 +77,14 @@ struct LocalDate {
 //     Gregorian date as given, "Anno Domini", "New Style". So a switch shows the Julian date on
 //     its own date (for a midnight JD) and the Gregorian date from the next day on; a JD later
 //     than midnight on the switch date already counts as after it.
-//  4. Otherwise the Julian date with t's era and style. With A the astronomical Julian year
+//  4. If t's code names a calendar (calendar_codes.h): that calendar's date of the day, with
+//     t's era and style: with A its astronomical year (1 BC = 0 in a historically counted
+//     calendar), year = A - era offset + style shift, one less before the style's first day
+//     (month and day in that calendar's months). No date (Unavailable) on a day outside that
+//     calendar's range or for a code whose calendar is not registered.
+//  5. Otherwise the Julian date with t's era and style. With A the astronomical Julian year
 //     (1 BC = 0) and S the day number of the style's first day of the year in that Julian year,
-//     year = A - era offset, one less when S > JD.
+//     year = A - era offset + style shift, one less when S > JD.
 // An empty list or an era or style index outside the given catalogues gives Unavailable.
 LocalDate ComputeLocalDate(const CRegion& region, const CurrentDay& day, std::span<const CEra> eras,
                            std::span<const CYearStyle> styles);

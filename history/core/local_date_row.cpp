@@ -11,11 +11,10 @@ LocalDateRowTexts PlaceholderRow() {
 }  // namespace
 
 LocalDateRowTexts FormatLocalDateRow(const LocalDate& date, std::span<const std::string, 12> monthNames) {
-    if (!date.HasDate() || date.month < 1 || date.month > 12) {
-        return PlaceholderRow();
-    }
-    return {std::to_string(date.day), monthNames[static_cast<std::size_t>(date.month) - 1],
-            std::to_string(date.year), date.eraName, date.styleName};
+    if (!date.HasDate()) return PlaceholderRow();
+    std::string month = LocalMonthText(date, monthNames);
+    if (month.empty()) return PlaceholderRow();
+    return {std::to_string(date.day), std::move(month), LocalYearText(date), date.eraName, date.styleName};
 }
 
 LocalDateRowTexts LocalDateRowFor(std::span<const CRegion> regions, std::string_view regionName,

@@ -14,14 +14,15 @@ inline constexpr std::string_view kLocalDatePlaceholder = "-----";
 
 struct LocalDateRowTexts {
     std::string day;    // "%d"
-    std::string month;  // month name
-    std::string year;   // "%d", may be 0 or negative
+    std::string month;  // month name (of the row's calendar: "Thermidor")
+    std::string year;   // "%d", may be 0 or negative; Roman numerals where the calendar writes them
     std::string era;
     std::string style;
     friend bool operator==(const LocalDateRowTexts&, const LocalDateRowTexts&) = default;
 };
 
-// monthNames holds "January" ... "December" at indexes 0..11.
+// monthNames holds "January" ... "December" at indexes 0..11; a date of a named calendar
+// (LocalReckoning::Calendar) carries its own month name.
 // The placeholder in all five fields unless date holds a Julian or Gregorian date whose month
 // has a name.
 LocalDateRowTexts FormatLocalDateRow(const LocalDate& date, std::span<const std::string, 12> monthNames);

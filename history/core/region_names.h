@@ -1,7 +1,8 @@
 #pragma once
-// The fixed table of the 76 regions whose local dates the main window can show.
+// The fixed table of the regions whose local dates the main window can show.
 //
-// The k-th block of the transitions file describes entry k of this table. Five names carry a
+// The k-th block of the transitions file describes entry k of this table. Numbers never change:
+// the first 76 are the original regions, later ones are appended after them. Five names carry a
 // double-quote character right after a vowel (entries 57, 59, 61, 65, 72): it stands for an
 // umlaut on that vowel, so the names stay plain ASCII.
 
@@ -11,7 +12,7 @@
 
 namespace chronel {
 
-inline constexpr std::size_t kRegionCount = 76;
+inline constexpr std::size_t kRegionCount = 86;
 
 inline constexpr std::array<std::string_view, kRegionCount> g_regionNames = {
     "Rome Empire",
@@ -90,6 +91,16 @@ inline constexpr std::array<std::string_view, kRegionCount> g_regionNames = {
     "Diocese of Hildesheim",
     "Principality of Minden",
     "Germany Protestant part",
+    "Turkey",
+    "Ireland",
+    "Prussia",
+    "Alaska",
+    "Philippines",
+    "Netherlands Protestant provinces",
+    "Switzerland Protestant cantons",
+    "Venice",
+    "Florence",
+    "Pisa",
 };
 
 }  // namespace chronel

@@ -9,15 +9,16 @@
 
 namespace chronel {
 
-// Calendar code of the switch to the Gregorian calendar. Every other code means the Julian
-// calendar; distinct non-switch codes only matter when a child region's lines are merged
-// into an inherited list (see MergeOwnLines).
+// Calendar code of the switch to the Gregorian calendar. Every other code below 100 means the
+// Julian calendar; distinct non-switch codes only matter when a child region's lines are merged
+// into an inherited list (see MergeOwnLines). Codes from 100 on name a calendar
+// (history/core/calendar_codes.h).
 inline constexpr int kGregorianSwitchCode = 4;
 
 // One dated change of reckoning. The six numbers stand in this order on a line of the
 // transitions file.
 struct CTransition {
-    int m_calendar = 0;  // kGregorianSwitchCode, or any other value for the Julian calendar
+    int m_calendar = 0;  // kGregorianSwitchCode, a named calendar (>= 100), else the Julian calendar
     int m_era = 0;       // index into the era catalogue (0..6)
     int m_style = 0;     // index into the year-style catalogue (0..3)
     int m_day = 1;       // date of the change, a Julian calendar date:
@@ -65,6 +66,11 @@ struct CRegion {
     int m_number = 0;  // number on the block's header line; only compared with the parent number
     std::string m_name;
     TransitionList m_transitions;  // in ascending date order for a well-formed file
+    int m_parent = -1;             // the block whose list it inherits; -1 without a parent
+    // The comment paragraph of the transitions file just above the block's header (its sources;
+    // a comment line with no text ends a paragraph), without the '#', and the note of the
+    // header line; empty for a region built in code.
+    std::vector<std::string> m_notes;
 };
 
 // JD of the midnight that begins the transition's date (JulianToJD of its date).

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "calendar/day_numbers.h"
+#include "history/core/calendar_codes.h"
 #include "history/core/eras.h"
 #include "history/core/region_names.h"
 #include "history/core/transition_merge.h"
@@ -76,17 +77,56 @@ public:
 private:
     // The next line; false at the end of the text or at a line too long to be one of ours
     // (then after reporting it).
+    // Comment lines (the first text a '#') are skipped.
     bool NextLine(std::string_view& line) {
         TextLine next;
-        if (!m_lines.Next(next)) return false;
-        ++m_lineNumber;
-        if (next.tooLong) {
-            Fail(m_lineNumber, "line longer than " + std::to_string(kMaxDataLineLength) + " bytes");
-            m_tooLong = true;
-            return false;
-        }
+        do {
+            if (!m_lines.Next(next)) return false;
+            ++m_lineNumber;
+            if (next.tooLong) {
+                Fail(m_lineNumber, "line longer than " + std::to_string(kMaxDataLineLength) + " bytes");
+                m_tooLong = true;
+                return false;
+            }
+            if (IsComment(next.text)) {
+                // Only the paragraph just above a header is its notes: a blank comment starts anew.
+                std::string text = CommentText(next.text);
+                if (text.empty()) {
+                    m_comments.clear();
+                } else {
+                    m_comments.push_back(std::move(text));
+                }
+            }
+        } while (IsComment(next.text));
         line = next.text;
         return true;
+    }
+
+    // A comment's text without its '#' and the blank after it.
+    static std::string CommentText(std::string_view line) {
+        line.remove_prefix(line.find('#') + 1);
+        if (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+        return std::string(line);
+    }
+
+    // The text after the leading numbers of a line, trimmed (the note).
+    static std::string_view NoteAfterNumbers(std::string_view line, std::size_t count) {
+        std::size_t pos = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            while (pos < line.size() && IsBlank(line[pos])) ++pos;
+            while (pos < line.size() && !IsBlank(line[pos])) ++pos;
+        }
+        while (pos < line.size() && IsBlank(line[pos])) ++pos;
+        std::string_view note = line.substr(pos);
+        while (!note.empty() && IsBlank(note.back())) note.remove_suffix(1);
+        return note;
+    }
+
+    static bool IsComment(std::string_view line) {
+        std::size_t i = 0;
+        while (i < line.size() && IsBlank(line[i])) ++i;
+        return i < line.size() && line[i] == '#';
     }
 
     std::size_t BlocksLoaded() const { return m_regions.size() - m_base; }
@@ -105,6 +145,8 @@ private:
 
     // Reads the block whose header is line; false after a fault.
     bool ReadBlock(std::string_view header) {
+        std::vector<std::string> notes = std::move(m_comments);  // the comments above the header
+        m_comments.clear();
         const std::size_t block = BlocksLoaded();
         if (block >= kRegionCount) {
             return Fail(m_lineNumber, "text after the last of the " + std::to_string(kRegionCount) +
@@ -142,9 +184,14 @@ private:
             own.push_back(t);
         }
 
+        m_comments.clear();  // comments among the block's lines belong to no block
+        if (const std::string_view note = NoteAfterNumbers(header, 3); !note.empty()) notes.emplace_back(note);
+
         CRegion region;
         region.m_number = number;
         region.m_name = std::string(g_regionNames[block]);
+        region.m_parent = hasParent ? parent : -1;
+        region.m_notes = std::move(notes);
         if (hasParent && own.empty()) {
             region.m_transitions = m_regions[m_base + static_cast<std::size_t>(parent)].m_transitions;  // shared
         } else if (hasParent) {
@@ -169,6 +216,18 @@ private:
                                           std::to_string(parsed.count));
         }
         t = {n[0], n[1], n[2], n[3], n[4], n[5]};
+        if (IsNamedCalendarCode(t.m_calendar)) {
+            const NamedCalendarCode* entry = FindNamedCalendarCode(t.m_calendar);
+            if (entry == nullptr) {
+                return Fail(m_lineNumber, "calendar code " + std::to_string(t.m_calendar) +
+                                              " names no calendar (codes from " +
+                                              std::to_string(kFirstNamedCalendarCode) + " name calendars)");
+            }
+            if (CalendarOfCode(t.m_calendar) == nullptr) {
+                return Fail(m_lineNumber, "calendar code " + std::to_string(t.m_calendar) + " names the calendar \"" +
+                                              std::string(entry->key) + "\", which is not registered");
+            }
+        }
         if (t.m_era < 0 || static_cast<std::size_t>(t.m_era) >= kEraCount) {
             return Fail(m_lineNumber, "era index " + std::to_string(t.m_era) + " outside 0.." +
                                           std::to_string(kEraCount - 1));
@@ -192,6 +251,7 @@ private:
     const std::size_t m_base;
     int m_lineNumber = 0;
     bool m_tooLong = false;
+    std::vector<std::string> m_comments;  // comment lines read since the last block
     TransitionsLoadResult m_result;
 };
 

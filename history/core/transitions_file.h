@@ -6,6 +6,9 @@
 // white space; text after the last number of a line is ignored (a place for notes):
 //   header:      region-number parent-number N
 //   N lines:     calendar-code era style day month year      (a CTransition)
+// A line whose first text is '#' is a comment, skipped wherever it stands. Calendar codes:
+// 4 the switch to the Gregorian calendar, below 100 the Julian calendar, from 100 on the
+// calendars of history/core/calendar_codes.h.
 // A block whose parent number equals its region number has no parent: its list is its own
 // lines in file order (so they must stand in date order). Otherwise the list is a copy of the
 // list of block <parent number> (counted from 0, an earlier block) with the own lines merged
@@ -14,7 +17,8 @@
 //
 // The reader checks what it reads and stops at the first fault: a header or transition line
 // without all its numbers (or with a number that does not fit an int), an era or style index
-// outside the catalogues, a transition date that is no Julian calendar date, a parent that does
+// outside the catalogues, a calendar code from 100 on that names no registered calendar, a
+// transition date that is no Julian calendar date, a parent that does
 // not name an earlier block, a block that would leave its region without any transition, a
 // file that ends inside a block, text after the last of the 76 blocks. The regions loaded
 // before the fault stay; one line "<source>:<line>: <problem>" goes to the error stream.

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "calendar/day_numbers.h"
+#include "history/core/calendar_codes.h"
+#include "history/core/region_lookup.h"
 #include "history/core/region_names.h"
 #include "history/core/written_date_text.h"
 
@@ -24,8 +26,10 @@ struct Span {
     double first = 0.0;  // midnights, inclusive
     double last = 0.0;
     bool gregorian = false;
-    const CEra* era = nullptr;         // Julian spans only
+    const CEra* era = nullptr;         // Julian and named-calendar spans
     const CYearStyle* style = nullptr;
+    const CalendarSystem* calendar = nullptr;  // a named calendar's span (calendar_codes.h)
+    const NamedCalendarCode* code = nullptr;
 };
 
 template <typename T>
@@ -58,7 +62,15 @@ std::vector<Span> SpansOf(const CRegion& region, std::span<const CEra> eras, std
         const CEra* era = CatalogueEntry(eras, t.m_era);
         const CYearStyle* style = CatalogueEntry(styles, t.m_style);
         const bool julianValid = era != nullptr && style != nullptr;
-        if (list.size() > 1 && t.m_calendar == kGregorianSwitchCode) {
+        if (IsNamedCalendarCode(t.m_calendar)) {
+            const CalendarSystem* calendar = CalendarOfCode(t.m_calendar);
+            if (!julianValid || calendar == nullptr) continue;
+            // Days outside the calendar's range have no local date.
+            const DayNumberRange range = calendar->Range();
+            const double from = std::max(lo, static_cast<double>(range.first) - 0.5);
+            const double to = std::min(hi, static_cast<double>(range.last) - 0.5);
+            if (from <= to) spans.push_back({from, to, false, era, style, calendar, FindNamedCalendarCode(t.m_calendar)});
+        } else if (list.size() > 1 && t.m_calendar == kGregorianSwitchCode) {
             // The switch's own date keeps the Julian reckoning; the Gregorian date from the next day.
             if (own == lo && julianValid) spans.push_back({lo, lo, false, era, style});
             const double gregorianFirst = std::max(lo, own + 1.0);
@@ -74,7 +86,8 @@ std::vector<Span> SpansOf(const CRegion& region, std::span<const CEra> eras, std
     for (const Span& s : spans) {
         if (!merged.empty()) {
             Span& last = merged.back();
-            if (last.last + 1.0 == s.first && last.gregorian == s.gregorian && last.era == s.era && last.style == s.style) {
+            if (last.last + 1.0 == s.first && last.gregorian == s.gregorian && last.era == s.era && last.style == s.style &&
+                last.calendar == s.calendar) {
                 last.last = s.last;
                 continue;
             }
@@ -94,20 +107,103 @@ bool BeforeNewYear(int day, int month, const CYearStyle& style) {
 
 // Where the written day falls under one span's rule, whether or not the span contains it.
 struct Candidate {
-    enum class Place { FarBefore, Computed, FarAfter } place = Place::Computed;
+    // NoMonth: the span's calendar has no month of that name or number (in that year).
+    enum class Place { FarBefore, Computed, FarAfter, NoMonth } place = Place::Computed;
     double jd = 0.0;          // day number of the date; for a day the month lacks, where it would be
     bool exists = true;       // the month has that many days in that year of the span's calendar
     double monthFirst = 0.0;  // first and last day of the written month in that year
     double monthLast = 0.0;
     int monthLength = 0;
+    int month = 0;            // the month number in the span's calendar
+    bool leapMonth = false;
+    std::int64_t countedYear = 0;  // the calendar's own year of the reading
 };
 
-Candidate CandidateIn(const Span& span, const WrittenDate& w) {
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
+// The month a written date names in a calendar: its number, or the name looked up among the
+// calendar's names.
+std::optional<std::pair<int, bool>> MonthIn(const CalendarSystem& calendar, const WrittenDate& w) {
+    if (w.monthName.empty()) return std::pair{w.month, false};
+    for (const CalendarSystem::MonthName& m : calendar.MonthNames())
+        if (EqualIgnoringCase(m.name, w.monthName)) return std::pair{m.month, m.leapMonth};
+    return std::nullopt;
+}
+
+// The calendar year (in the calendar's own numbering) in which a named calendar's span writes
+// year `writtenYear` on month/day, from the astronomical year.
+std::int64_t CalendarYear(const Span& span, std::int64_t astronomical) {
+    return span.code->historicalYears && astronomical <= 0 ? astronomical - 1 : astronomical;
+}
+
+Candidate CandidateInCalendar(const Span& span, const WrittenDate& w) {
     Candidate c;
+    const auto month = MonthIn(*span.calendar, w);
+    if (!month) {
+        c.place = Candidate::Place::NoMonth;
+        return c;
+    }
+    c.month = month->first;
+    c.leapMonth = month->second;
+    const bool beforeNewYear =
+        c.month < span.style->m_startMonth || (c.month == span.style->m_startMonth && w.day < span.style->m_startDay);
+    const std::int64_t astronomical =
+        std::int64_t{w.year} + span.era->m_yearOffset - span.style->m_yearShift + (beforeNewYear ? 1 : 0);
+    if (astronomical < kLowestYear) {
+        c.place = Candidate::Place::FarBefore;
+        return c;
+    }
+    if (astronomical > kHighestYear) {
+        c.place = Candidate::Place::FarAfter;
+        return c;
+    }
+    c.countedYear = CalendarYear(span, astronomical);
+    const DayNumberRange range = span.calendar->Range();
+    const std::int64_t firstYear = span.calendar->FromDayNumber(range.first).year;
+    const std::int64_t lastYear = span.calendar->FromDayNumber(range.last).year;
+    if (c.countedYear < firstYear || c.countedYear > lastYear) {
+        c.place = c.countedYear < firstYear ? Candidate::Place::FarBefore : Candidate::Place::FarAfter;
+        return c;
+    }
+    const std::vector<CalendarMonth> months = span.calendar->MonthsOf(c.countedYear);
+    const auto found = std::find_if(months.begin(), months.end(), [&](const CalendarMonth& m) {
+        return m.month == c.month && m.leapMonth == c.leapMonth;
+    });
+    if (found == months.end()) {
+        c.place = Candidate::Place::NoMonth;
+        return c;
+    }
+    const DayLookup first = span.calendar->ToDayNumber({c.countedYear, c.month, found->firstDay, c.leapMonth});
+    if (!first.day) {
+        // The month's first day lies outside the calendar's range: so does the reading, nearly.
+        c.place = c.countedYear <= firstYear ? Candidate::Place::FarBefore : Candidate::Place::FarAfter;
+        return c;
+    }
+    c.monthFirst = static_cast<double>(*first.day) - 0.5;
+    c.monthLength = found->days;
+    c.monthLast = c.monthFirst + c.monthLength - 1;
+    c.jd = c.monthFirst + (w.day - found->firstDay);
+    c.exists = w.day >= found->firstDay && w.day < found->firstDay + found->days;
+    return c;
+}
+
+Candidate CandidateIn(const Span& span, const WrittenDate& w) {
+    if (span.calendar != nullptr) return CandidateInCalendar(span, w);
+    Candidate c;
+    if (!w.monthName.empty()) {
+        c.place = Candidate::Place::NoMonth;
+        return c;
+    }
+    if (w.month < 1 || w.month > 12) {
+        c.place = Candidate::Place::NoMonth;
+        return c;
+    }
+    c.month = w.month;
     std::int64_t astronomical = w.year;
     if (!span.gregorian) {
-        // Inverse of year = A - offset (one less before the new year).
-        astronomical += std::int64_t{span.era->m_yearOffset} + (BeforeNewYear(w.day, w.month, *span.style) ? 1 : 0);
+        // Inverse of year = A - offset + shift (one less before the new year).
+        astronomical += std::int64_t{span.era->m_yearOffset} - span.style->m_yearShift +
+                        (BeforeNewYear(w.day, w.month, *span.style) ? 1 : 0);
     }
     if (astronomical < kLowestYear) {
         c.place = Candidate::Place::FarBefore;
@@ -118,6 +214,7 @@ Candidate CandidateIn(const Span& span, const WrittenDate& w) {
         return c;
     }
     const int year = static_cast<int>(astronomical);
+    c.countedYear = span.gregorian ? astronomical : HistoricalYear(astronomical);
     if (span.gregorian) {
         c.monthLength = GregorianMonthLength(w.month, year);
         c.monthFirst = GregorianToJD(1, w.month, year);
@@ -133,9 +230,22 @@ Candidate CandidateIn(const Span& span, const WrittenDate& w) {
 
 bool Inside(const Span& span, double jd) { return jd >= span.first && jd <= span.last; }
 
+// The first and last day (midnights) of year w.year as a named calendar's span counts it; none
+// when the calendar does not reach them.
+std::optional<std::pair<double, double>> CalendarStyleYear(const Span& span, int writtenYear) {
+    const std::int64_t astronomical = std::int64_t{writtenYear} + span.era->m_yearOffset - span.style->m_yearShift;
+    if (astronomical < kLowestYear || astronomical > kHighestYear) return std::nullopt;
+    const DayLookup start = span.calendar->ToDayNumber(
+        {CalendarYear(span, astronomical), span.style->m_startMonth, span.style->m_startDay, false});
+    const DayLookup next = span.calendar->ToDayNumber(
+        {CalendarYear(span, astronomical + 1), span.style->m_startMonth, span.style->m_startDay, false});
+    if (!start.day || !next.day) return std::nullopt;
+    return std::pair{static_cast<double>(*start.day) - 0.5, static_cast<double>(*next.day) - 1.5};
+}
+
 // The first and last day (midnights) of year w.year as a Julian span's style and era count it.
 std::pair<double, double> StyleYear(const Span& span, int writtenYear) {
-    const std::int64_t astronomical = std::int64_t{writtenYear} + span.era->m_yearOffset;
+    const std::int64_t astronomical = std::int64_t{writtenYear} + span.era->m_yearOffset - span.style->m_yearShift;
     const double start = JulianToJD(span.style->m_startDay, span.style->m_startMonth, HistoricalYear(astronomical));
     const double next = JulianToJD(span.style->m_startDay, span.style->m_startMonth, HistoricalYear(astronomical + 1));
     return {start, next - 1.0};
@@ -159,9 +269,14 @@ private:
     LocalDate Forward(double jd) const { return ComputeLocalDate(m_region, CurrentDayAt(jd), m_eras, m_styles); }
     std::string Text(double jd) const { return FormatLocalDate(Forward(jd), m_monthNames); }
     std::string WrittenText() const { return FormatWrittenDate(m_written, m_monthNames); }
-    bool Confirms(const LocalDate& local) const {
-        if (!local.HasDate() || local.day != m_written.day || local.month != m_written.month ||
-            local.year != m_written.year) {
+    std::string MonthText() const {
+        if (!m_written.monthName.empty()) return m_written.monthName;
+        if (m_written.month >= 1 && m_written.month <= 12) return m_monthNames[static_cast<std::size_t>(m_written.month) - 1];
+        return "month " + std::to_string(m_written.month);
+    }
+    bool Confirms(const LocalDate& local, const Candidate& c) const {
+        if (!local.HasDate() || local.day != m_written.day || local.month != c.month ||
+            local.leapMonth != c.leapMonth || local.year != m_written.year) {
             return false;
         }
         return !m_written.era || local.eraName == m_eras[static_cast<std::size_t>(*m_written.era)].m_name;
@@ -172,10 +287,10 @@ private:
         return span.gregorian ? name == kGregorianEraName : span.era->m_name == name;
     }
     bool WrittenDouble(const Span& span) const {
-        return !span.gregorian && StyleHasDualYears(*span.style) &&
+        return !span.gregorian && (span.calendar == nullptr || span.code->julianMonths) && StyleHasDualYears(*span.style) &&
                BeforeNewYear(m_written.day, m_written.month, *span.style);
     }
-    std::optional<WrittenDateLookup> CheckDate() const;
+    std::optional<WrittenDateLookup> CheckDate(bool ownMonths) const;
     WrittenDateLookup Explain(const std::vector<Span>& spans, double historyFirst) const;
 
     const CRegion& m_region;
@@ -185,14 +300,18 @@ private:
     std::span<const std::string, 12> m_monthNames;
 };
 
-// The written numbers alone, before any region is looked at.
-std::optional<WrittenDateLookup> Finder::CheckDate() const {
+// The written numbers alone, before the region's reckonings are looked at. ownMonths: the region
+// used a named calendar, whose months may be numbered and sized otherwise (the French
+// Republican's thirteen, the Swedish 30 February 1712): that calendar judges them.
+std::optional<WrittenDateLookup> Finder::CheckDate(bool ownMonths) const {
     namespace t = written_date_text;
     const WrittenDate& w = m_written;
-    if (w.month < 1 || w.month > 12) return Problem(WrittenDateProblem::InvalidDate, t::NoSuchMonth(w.month));
-    // The longest each month ever is (February in a leap year).
+    if (w.monthName.empty() && !ownMonths && (w.month < 1 || w.month > 12))
+        return Problem(WrittenDateProblem::InvalidDate, t::NoSuchMonth(w.month));
+    // The longest each month ever is in the Julian and Gregorian calendars (February in a leap year).
     constexpr int kLongest[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (w.day < 1 || w.day > kLongest[w.month - 1]) {
+    if (w.day < 1) return Problem(WrittenDateProblem::InvalidDate, t::NoSuchDay(w.day, 1, m_monthNames));
+    if (w.monthName.empty() && !ownMonths && w.day > kLongest[w.month - 1]) {
         return Problem(WrittenDateProblem::InvalidDate, t::NoSuchDay(w.day, w.month, m_monthNames));
     }
     if (w.era && !CatalogueEntry(m_eras, *w.era)) return Problem(WrittenDateProblem::UnknownEra, t::UnknownEra(*w.era));
@@ -203,8 +322,9 @@ std::optional<WrittenDateLookup> Finder::CheckDate() const {
 }
 
 WrittenDateLookup Finder::Run() {
-    if (auto bad = CheckDate()) return *bad;
     const std::vector<Span> all = SpansOf(m_region, m_eras, m_styles);
+    const bool ownMonths = std::any_of(all.begin(), all.end(), [](const Span& s) { return s.calendar != nullptr; });
+    if (auto bad = CheckDate(ownMonths)) return *bad;
     if (all.empty()) return Problem(WrittenDateProblem::NoHistory, written_date_text::NoHistory(m_region.m_name));
     std::vector<Span> spans;
     for (const Span& s : all) {
@@ -223,7 +343,7 @@ WrittenDateLookup Finder::Run() {
         const Candidate c = CandidateIn(s, m_written);
         if (c.place != Candidate::Place::Computed || !c.exists || !Inside(s, c.jd)) continue;
         Reading reading{c.jd, Forward(c.jd)};
-        if (!Confirms(reading.local)) continue;
+        if (!Confirms(reading.local, c)) continue;
         if (m_written.dualYear && !WrittenDouble(s)) {
             if (!singleOnly) {
                 singleOnly = reading;
@@ -258,7 +378,7 @@ WrittenDateLookup Finder::Explain(const std::vector<Span>& spans, double history
 
     // 1. The days a switch to the Gregorian calendar skipped: read as a Julian date the written
     //    day comes after the last Julian day, read as a Gregorian date before the first Gregorian one.
-    if (w.year >= 1 && w.year < kHighestYear) {
+    if (w.monthName.empty() && w.month >= 1 && w.month <= 12 && w.year >= 1 && w.year < kHighestYear) {
         for (const Span& s : spans) {
             if (!s.gregorian || s.first - 1.0 < kMinSupportedJD) continue;
             const double lastJulian = s.first - 1.0;
@@ -280,15 +400,51 @@ WrittenDateLookup Finder::Explain(const std::vector<Span>& spans, double history
 
     std::vector<Candidate> candidates;
     for (const Span& s : spans) candidates.push_back(CandidateIn(s, w));
+    if (std::all_of(candidates.begin(), candidates.end(),
+                    [](const Candidate& c) { return c.place == Candidate::Place::NoMonth; })) {
+        return Problem(WrittenDateProblem::InvalidDate, t::NoMonthInRegion(region, MonthText()));
+    }
 
-    // 2. The month was shorter in the calendar of a span that covers (part of) it.
+    // 1b. The days a change into or out of a named calendar left out (Sweden's 29 February
+    //     1700, the Philippines' 31 December 1844): read in the reckoning before the change the
+    //     written day comes after its last day, read in the one after it before its first.
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        const Span& before = spans[i - 1];
+        const Span& after = spans[i];
+        if (before.calendar == nullptr && after.calendar == nullptr) continue;
+        if (before.last + 1.0 != after.first) continue;
+        // Only between calendars whose months are the same twelve, where the written date names
+        // the same month on both sides.
+        const auto julianMonths = [](const Span& span) { return span.calendar == nullptr || span.code->julianMonths; };
+        if (!julianMonths(before) || !julianMonths(after)) continue;
+        const Candidate& early = candidates[i - 1];
+        const Candidate& late = candidates[i];
+        const bool pastEarly = early.place == Candidate::Place::Computed && early.exists && early.jd > before.last;
+        const bool beforeLate = (late.place == Candidate::Place::Computed && late.exists && late.jd < after.first) ||
+                                late.place == Candidate::Place::FarBefore;
+        if (pastEarly && beforeLate) {
+            return Problem(WrittenDateProblem::ReformGap, t::ReformGap(region, Text(before.last), Text(after.first)));
+        }
+    }
+
+    // 2. The month was shorter in the calendar of a span that covers (part of) it. The month is
+    //    named with the year the calendar counted it in when the region wrote another number
+    //    (February 1704 under the Lady Day year is February 1705 of the Julian calendar).
     for (std::size_t i = 0; i < spans.size(); ++i) {
         const Candidate& c = candidates[i];
+        const Span& s = spans[i];
         if (c.place != Candidate::Place::Computed || c.exists) continue;
-        if (c.monthLast < spans[i].first || c.monthFirst > spans[i].last) continue;
-        const std::string monthAndYear = m_monthNames[static_cast<std::size_t>(w.month) - 1] + " " + std::to_string(w.year);
+        if (c.monthLast < s.first || c.monthFirst > s.last) continue;
+        const std::string calendar = s.calendar != nullptr ? std::string(s.calendar->Name()) : s.gregorian ? "Gregorian" : "Julian";
+        const std::string month = MonthText();
+        std::string reckoning;  // empty when the written year is the calendar's own
+        if (!s.gregorian && c.countedYear != w.year) reckoning = s.era->m_name + ", " + s.style->m_name;
+        const bool commonFebruary = (s.calendar == nullptr || s.code->julianMonths) && c.month == 2;
+        // The year as that calendar writes it ("Thermidor II").
+        const std::string year = s.calendar != nullptr && s.code->romanYears ? RomanNumeral(w.year) : std::to_string(w.year);
         return Problem(WrittenDateProblem::MonthTooShort,
-                       t::MonthTooShort(region, monthAndYear, c.monthLength, spans[i].gregorian));
+                       t::MonthTooShort(region, month, year, reckoning, c.countedYear, c.monthLength, calendar,
+                                        commonFebruary));
     }
 
     // 3. The year was counted in a span but cut short before (or begun after) the written day.
@@ -299,10 +455,18 @@ WrittenDateLookup Finder::Explain(const std::vector<Span>& spans, double history
         const Span& s = spans[i];
         const Candidate& c = candidates[i];
         if (c.place != Candidate::Place::Computed || !c.exists) continue;
-        const auto [yearFirst, yearLast] =
-            s.gregorian ? std::pair{GregorianToJD(1, 1, w.year), GregorianToJD(31, 12, w.year)} : StyleYear(s, w.year);
-        const double first = std::max(yearFirst, s.first);
-        const double last = std::min(yearLast, s.last);
+        std::pair<double, double> year;
+        if (s.gregorian) {
+            year = {GregorianToJD(1, 1, w.year), GregorianToJD(31, 12, w.year)};
+        } else if (s.calendar != nullptr) {
+            const auto counted = CalendarStyleYear(s, w.year);
+            if (!counted) continue;
+            year = *counted;
+        } else {
+            year = StyleYear(s, w.year);
+        }
+        const double first = std::max(year.first, s.first);
+        const double last = std::min(year.second, s.last);
         if (first > last) continue;
         const double distance = c.jd < first ? first - c.jd : c.jd - last;
         if (distance < cutDistance) {
@@ -313,7 +477,7 @@ WrittenDateLookup Finder::Explain(const std::vector<Span>& spans, double history
     }
     if (cut) {
         const Span& s = spans[*cut];
-        const std::string dayAndMonth = std::to_string(w.day) + " " + m_monthNames[static_cast<std::size_t>(w.month) - 1];
+        const std::string dayAndMonth = std::to_string(w.day) + " " + MonthText();
         return Problem(WrittenDateProblem::YearCutShort,
                        t::YearCutShort(region, w.year, s.gregorian ? "Gregorian calendar" : s.style->m_name,
                                        Text(cutPart.first), Text(cutPart.second), dayAndMonth));
@@ -378,8 +542,9 @@ WrittenDateLookup FindWrittenDate(const CRegion& region, const WrittenDate& writ
 
 std::optional<std::size_t> FindRegionIgnoringCase(std::span<const CRegion> regions, std::string_view text) {
     if (auto exact = FindRegionByName(regions, text)) return exact;
+    const std::string folded = FoldRegionName(text);
     for (std::size_t i = 0; i < regions.size(); ++i) {
-        if (EqualIgnoringCase(regions[i].m_name, text)) return i;
+        if (FoldRegionName(regions[i].m_name) == folded) return i;
     }
     return std::nullopt;
 }
@@ -391,8 +556,7 @@ WrittenDateLookup FindWrittenDateIn(std::span<const CRegion> regions, std::strin
     if (!index) {
         // One of the fixed names whose block was not loaded (a missing or short file) has no
         // history; any other name is no region at all.
-        const bool known = std::any_of(g_regionNames.begin(), g_regionNames.end(),
-                                       [&](std::string_view name) { return EqualIgnoringCase(name, regionName); });
+        const bool known = FindRegionNumber(regionName).has_value();
         WrittenDateLookup r;
         r.problem = known ? WrittenDateProblem::NoHistory : WrittenDateProblem::UnknownRegion;
         r.explanation = known ? written_date_text::NoHistory(regionName) : written_date_text::UnknownRegion(regionName);

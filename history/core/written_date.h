@@ -37,8 +37,13 @@ struct WrittenDate {
     // that the date is written back as it was read; 0: the usual short form. Not part of the
     // date: two dates that differ only here are equal.
     int dualDigits = 0;
+    // A month name that is none of the twelve Julian and Gregorian months ("Thermidor"): month
+    // is then 0 and the name is looked up in the months of each named calendar the region used.
+    // Empty otherwise; a numeric month counts in the calendar of each reckoning.
+    std::string monthName{};
     friend bool operator==(const WrittenDate& a, const WrittenDate& b) {
-        return a.day == b.day && a.month == b.month && a.year == b.year && a.dualYear == b.dualYear && a.era == b.era;
+        return a.day == b.day && a.month == b.month && a.year == b.year && a.dualYear == b.dualYear && a.era == b.era &&
+               a.monthName == b.monthName;
     }
 };
 
@@ -87,7 +92,7 @@ WrittenDateLookup FindWrittenDate(const CRegion& region, const WrittenDate& writ
                                   std::span<const std::string, 12> monthNames);
 
 // The same for the region named regionName: FindRegionByName first, then a comparison that
-// ignores ASCII case. UnknownRegion when the name is none of g_regionNames; NoHistory when it
+// ignores case and accents (FoldRegionName). UnknownRegion when the name is none of g_regionNames; NoHistory when it
 // is one but was not loaded (a missing or short transitions file) or its list is empty.
 WrittenDateLookup FindWrittenDateIn(std::span<const CRegion> regions, std::string_view regionName,
                                     const WrittenDate& written, std::span<const CEra> eras,
@@ -95,7 +100,7 @@ WrittenDateLookup FindWrittenDateIn(std::span<const CRegion> regions, std::strin
                                     std::span<const std::string, 12> monthNames);
 
 // The position of the region named text: exact match first, else the first region whose name
-// equals text ignoring ASCII case.
+// equals text ignoring case and accents (FoldRegionName).
 std::optional<std::size_t> FindRegionIgnoringCase(std::span<const CRegion> regions, std::string_view text);
 
 // True when a year style's year numbers lag the year counted from 1 January in its first

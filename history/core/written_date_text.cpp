@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calendar/day_numbers.h"
+#include "history/core/calendar_codes.h"
 
 namespace chronel {
 namespace {
@@ -69,9 +70,39 @@ struct YearParse {
     std::string error;
 };
 
-// "1750", "-43", "1750/51", "1750/1751", "1699/00".
+// A year in Roman numerals as RomanNumeral writes it ("II", "XIV", either case); nullopt for
+// any other text.
+std::optional<int> RomanYear(std::string_view text) {
+    if (text.empty() || text.size() > 15) return std::nullopt;
+    int value = 0;
+    int previous = 0;
+    for (auto it = text.rbegin(); it != text.rend(); ++it) {
+        int v = 0;
+        switch (Lower(*it)) {
+            case 'i': v = 1; break;
+            case 'v': v = 5; break;
+            case 'x': v = 10; break;
+            case 'l': v = 50; break;
+            case 'c': v = 100; break;
+            case 'd': v = 500; break;
+            case 'm': v = 1000; break;
+            default: return std::nullopt;
+        }
+        value += v < previous ? -v : v;
+        previous = std::max(previous, v);
+    }
+    // Only the usual form: "IIII" or "IIX" are no years.
+    if (value < 1 || !EqualIgnoringCase(RomanNumeral(value), text)) return std::nullopt;
+    return value;
+}
+
+// "1750", "-43", "1750/51", "1750/1751", "1699/00", "II" (a Roman-numbered year).
 YearParse ParseYear(std::string_view text) {
     YearParse r;
+    if (const auto roman = RomanYear(text)) {
+        r.year = roman;
+        return r;
+    }
     const std::size_t slash = text.find('/');
     const std::string_view first = text.substr(0, slash);
     r.year = WholeNumber(first);
@@ -217,7 +248,8 @@ WrittenDateParse ParseWrittenFields(std::string_view dayText, std::string_view m
         return r;
     }
     const auto month = ParseMonth(monthText, monthNames);
-    if (!month) {
+    const bool namedMonth = !month && IsNamedCalendarMonth(Trim(monthText));
+    if (!month && !namedMonth) {
         r.error = "\"" + std::string(Trim(monthText)) +
                   "\" is not a month: give its name, an abbreviation such as Feb, or 1 to 12.";
         return r;
@@ -229,7 +261,8 @@ WrittenDateParse ParseWrittenFields(std::string_view dayText, std::string_view m
     }
     WrittenDate w;
     w.day = *day;
-    w.month = *month;
+    w.month = month.value_or(0);
+    if (namedMonth) w.monthName = std::string(Trim(monthText));
     w.year = *year.year;
     w.dualYear = year.dualYear;
     w.dualDigits = year.dualDigits;
@@ -246,7 +279,11 @@ WrittenDateParse ParseWrittenFields(std::string_view dayText, std::string_view m
 
 std::string FormatWrittenDate(const WrittenDate& w, std::span<const std::string, 12> monthNames) {
     std::string s = std::to_string(w.day) + " ";
-    s += (w.month >= 1 && w.month <= 12) ? monthNames[static_cast<std::size_t>(w.month) - 1] : std::to_string(w.month);
+    if (!w.monthName.empty()) {
+        s += w.monthName;
+    } else {
+        s += (w.month >= 1 && w.month <= 12) ? monthNames[static_cast<std::size_t>(w.month) - 1] : std::to_string(w.month);
+    }
     return s + " " + WrittenYearText(w);
 }
 
@@ -269,9 +306,10 @@ std::string WrittenYearText(const WrittenDate& w) {
 }
 
 std::string FormatLocalDate(const LocalDate& local, std::span<const std::string, 12> monthNames) {
-    if (!local.HasDate() || local.month < 1 || local.month > 12) return std::string();
-    return std::to_string(local.day) + " " + monthNames[static_cast<std::size_t>(local.month) - 1] + " " +
-           std::to_string(local.year);
+    if (!local.HasDate()) return std::string();
+    const std::string month = LocalMonthText(local, monthNames);
+    if (month.empty()) return std::string();
+    return std::to_string(local.day) + " " + month + " " + LocalYearText(local);
 }
 
 namespace written_date_text {
@@ -322,9 +360,23 @@ std::string ReformGap(std::string_view region, std::string_view lastJulian, std:
            std::string(firstGregorian) + ".";
 }
 
-std::string MonthTooShort(std::string_view region, std::string_view monthAndYear, int days, bool gregorian) {
-    return "In " + std::string(region) + " " + std::string(monthAndYear) + " had only " + std::to_string(days) +
-           " days: the " + (gregorian ? "Gregorian" : "Julian") + " calendar was in force.";
+std::string MonthTooShort(std::string_view region, std::string_view month, std::string_view writtenYear,
+                          std::string_view reckoning, std::int64_t countedYear, int days, std::string_view calendar,
+                          bool commonFebruary) {
+    const std::string written = std::string(month) + " " + std::string(writtenYear);
+    const std::string length = " had only " + std::to_string(days) + " days";
+    if (reckoning.empty()) {
+        return "In " + std::string(region) + " " + written + length + ": the " + std::string(calendar) +
+               " calendar was in force.";
+    }
+    // The written year is not the calendar's: say which year of the calendar the month fell in.
+    const std::string counted = std::string(month) + " " + std::to_string(countedYear);
+    return "In " + std::string(region) + " " + written + " (" + std::string(reckoning) + ") was " + counted + " of the " +
+           std::string(calendar) + " calendar" + (commonFebruary ? ", not a leap year, and" : ", which") + length + ".";
+}
+
+std::string NoMonthInRegion(std::string_view region, std::string_view month) {
+    return "\"" + std::string(month) + "\" is no month of the calendars " + std::string(region) + " used.";
 }
 
 std::string YearCutShort(std::string_view region, int year, std::string_view styleName, std::string_view first,

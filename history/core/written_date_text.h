@@ -3,6 +3,7 @@
 // one-sentence explanations of a written date that matches no day.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,11 +28,13 @@ struct WrittenDateParse {
 // Reads "DAY MONTH YEAR [ERA]", the parts separated by white space:
 //  - DAY: 1..31;
 //  - MONTH: a name of monthNames, ignoring case, an English three-letter abbreviation ("Feb",
-//    "feb.", also "Sept"), or a number 1..12;
+//    "feb.", also "Sept"), or a number 1..12; or a month name of a named calendar with months of
+//    its own ("Thermidor"), kept in WrittenDate::monthName with month 0;
 //  - YEAR: a whole number with an optional sign, or a dual year "1750/51", "1750/1751",
 //    "1699/00": the second part gives the last digits of the following year (1699/00 is
 //    1699 and 1700, 99/00 is 99 and 100); a second part of three or more digits, as long as
-//    the first year, is a whole year; a dual year needs a first year of at least 1;
+//    the first year, is a whole year; a dual year needs a first year of at least 1; a year in
+//    Roman numerals in their usual form ("II", "XIV"), as the French Republic wrote its years;
 //  - ERA, optional: the rest of the text, an era name as FindEraByName reads it.
 // The dual year's second number is kept as read; FindWrittenDate checks that it is one more.
 WrittenDateParse ParseWrittenDate(std::string_view text, std::span<const CEra> eras,
@@ -83,7 +86,14 @@ std::string BadDualYear(const WrittenDate& written);
 std::string NotADualDate(std::string_view written, std::string_view region, std::string_view plain,
                          const CYearStyle* style, std::span<const std::string, 12> monthNames);
 std::string ReformGap(std::string_view region, std::string_view lastJulian, std::string_view firstGregorian);
-std::string MonthTooShort(std::string_view region, std::string_view monthAndYear, int days, bool gregorian);
+// month: its name; writtenYear as the region wrote it; reckoning: "era, style" when the region's
+// year number differs from the calendar's countedYear (empty otherwise); calendar: its name
+// ("Julian"); commonFebruary: the month is a February of a year without a leap day.
+std::string MonthTooShort(std::string_view region, std::string_view month, std::string_view writtenYear,
+                          std::string_view reckoning,
+                          std::int64_t countedYear, int days, std::string_view calendar, bool commonFebruary);
+// No month of that name or number in any calendar the region used.
+std::string NoMonthInRegion(std::string_view region, std::string_view month);
 std::string YearCutShort(std::string_view region, int year, std::string_view styleName, std::string_view first,
                          std::string_view last, std::string_view dayAndMonth);
 // last empty: the reckoning lasts to the end of the supported range.

@@ -9,6 +9,7 @@
 #include "app/core/catalogues.h"
 #include "app/core/day_engine.h"
 #include "app/core/day_text.h"
+#include "history/core/region_names.h"
 
 namespace chronel {
 namespace {
@@ -96,7 +97,7 @@ TEST(DayEngine, LoadingTwiceGivesTheSameTables) {
     EXPECT_EQ(again.regions.size(), Shipped().regions.size());
     EXPECT_EQ(again.eras.size(), Shipped().eras.size());
     EXPECT_EQ(again.cities.size(), Shipped().cities.size());
-    EXPECT_EQ(Shipped().regions.size(), 76u);
+    EXPECT_EQ(Shipped().regions.size(), kRegionCount);
 }
 
 }  // namespace

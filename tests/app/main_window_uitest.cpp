@@ -21,6 +21,8 @@
 #include "app/core/today.h"
 #include "app/ui/calendar_app.h"
 #include "app/ui/calendar_dlg.h"
+#include "history/core/eras.h"
+#include "history/core/region_names.h"
 #include "app/ui/quick_button.h"
 #include "app/ui/calendars_dlg.h"
 #include "app/ui/user_settings.h"
@@ -311,8 +313,8 @@ private slots:
         CCalendarDlg first;
         CCalendarDlg second;
         for (const CCalendarDlg* w : {&first, &second}) {
-            QCOMPARE(w->Tables().regions.size(), std::size_t(76));
-            QCOMPARE(w->Tables().eras.size(), std::size_t(7));
+            QCOMPARE(w->Tables().regions.size(), kRegionCount);
+            QCOMPARE(w->Tables().eras.size(), kEraCount);
             QCOMPARE(w->Tables().cities.size(), first.Tables().cities.size());
         }
         QCOMPARE(second.GetText(1053), first.GetText(1053));

@@ -68,6 +68,47 @@ const GridCase kGrids[] = {
     {"Russia", 1582, 10, "1-31", 0, 0, 0, 0, 0, "Julian throughout: no gap in October 1582"},
 };
 
+// The Swedish calendar of 1700-1712 (Data/Transitions.txt): 29 February 1700 left out, so
+// February 1700 has 28 days and Swedish 1 March is Julian 29 February, a Thursday; 30 February
+// 1712 restored the Julian calendar and was Julian 29 February 1712, a Friday (weekdays:
+// python3-convertdate julian.to_gregorian(1700, 2, 29) = 11 March 1700, a Thursday;
+// julian.to_gregorian(1712, 2, 29) = 11 March 1712, a Friday).
+TEST(RegionMonth, SwedenLeftOutOneLeapDayAndAddedOne) {
+    const SheetMonth february1700 = MonthOf("Sweden", 1700, 2);
+    EXPECT_EQ(Runs(february1700), "1-28");
+    const SheetMonth march1700 = MonthOf("Sweden", 1700, 3);
+    ASSERT_FALSE(march1700.days.empty());
+    EXPECT_EQ(march1700.days.front().weekday, 4);
+    EXPECT_EQ(march1700.days.front().calendar, "swedish");
+    EXPECT_EQ(march1700.days.front().dayNumber, february1700.days.back().dayNumber + 1);
+    const SheetMonth february1712 = MonthOf("Sweden", 1712, 2);
+    EXPECT_EQ(Runs(february1712), "1-30");
+    EXPECT_EQ(february1712.days.back().weekday, 5);
+    const SheetMonth march1712 = MonthOf("Sweden", 1712, 3);
+    ASSERT_FALSE(march1712.days.empty());
+    EXPECT_EQ(march1712.days.front().calendar, "julian");
+    EXPECT_EQ(march1712.days.front().dayNumber, february1712.days.back().dayNumber + 1);
+}
+
+// France in the French Republican calendar: 1 Thermidor II was Saturday 19 July 1794
+// (python3-convertdate french_republican.to_gregorian(2, 11, 1)); September 1792 in the months
+// of January to December ends on the 21st, the next day being 1 Vendémiaire I.
+TEST(RegionMonth, FranceWroteRepublicanMonths) {
+    const Catalogues& c = Shipped();
+    const auto i = FindRegionIgnoringCase(c.regions, "France");
+    ASSERT_TRUE(i.has_value());
+    const CalendarSystem* republican = FindCalendar("frenchRepublican");
+    ASSERT_NE(republican, nullptr);
+    const auto thermidor = RegionCalendarMonths(c.regions[*i], c.eras, c.styles, *republican, 2, 11, std::nullopt);
+    ASSERT_EQ(thermidor.size(), 1u);
+    EXPECT_EQ(Runs(thermidor[0]), "1-30");
+    EXPECT_EQ(thermidor[0].days.front().weekday, 6);
+    EXPECT_EQ(thermidor[0].days.front().yearAsWritten, "II");
+    const SheetMonth september = MonthOf("France", 1792, 9);
+    EXPECT_EQ(Runs(september), "1-21");
+    EXPECT_EQ(september.otherCalendars, std::vector<std::string>{"frenchRepublican"});
+}
+
 TEST(RegionMonth, ReformGapsAreMissingDaysWithThePublishedWeekdays) {
     for (const GridCase& g : kGrids) {
         SCOPED_TRACE(std::string(g.region) + " " + std::to_string(g.month) + "/" + std::to_string(g.year) + ": " + g.source);

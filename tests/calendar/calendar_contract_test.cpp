@@ -162,6 +162,17 @@ const Published kPublished[] = {
     {"julian", 2299160, {1582, 10, 4}, "4 October 1582", "Inter gravissimas (1582)"},
     // The Julian Day epoch: 1 January 4713 BC, Julian (Explanatory Supplement, 1992, 12.7).
     {"julian", 0, {-4713, 1, 1}, "1 January -4713", "Explanatory Supplement (1992)"},
+    // The battle of Poltava, 28 June 1709 Swedish = 27 June Julian = 8 July Gregorian, and the
+    // Swedish calendar's last day, 30 February 1712 = 11 March 1712 Gregorian (E. G. Richards,
+    // Mapping Time, 1998, ch. 16).
+    {"swedish", 2345448, {1709, 6, 28}, "28 June 1709", "Poltava (Richards, Mapping Time)"},
+    {"swedish", 2346425, {1712, 2, 30}, "30 February 1712", "30 February 1712 (Richards, Mapping Time)"},
+    // Sitka's last Russian day, Friday 6 October 1867 (Julian, Asian date), was followed by
+    // Friday 18 October 1867 (Gregorian, JDN 2403258) at the transfer of Alaska.
+    {"julianAsia", 2403257, {1867, 10, 6}, "6 October 1867", "transfer of Alaska, 18 October 1867"},
+    // Manila's Monday 30 December 1844 (American date) was the Gregorian Tuesday 31 December
+    // (JDN 2394932); Governor-General Clavería's decree of 16 August 1844 left out that Tuesday.
+    {"gregorianAmerica", 2394932, {1844, 12, 30}, "30 December 1844", "Clavería's decree (Manila, 1844)"},
     // Epochs (Reingold & Dershowitz, Calendrical Calculations, 3rd ed.: hebrew-epoch,
     // islamic-epoch, coptic-epoch, ethiopic-epoch as R.D. dates; day number = R.D. + 1721425).
     {"hebrew", 347998, {1, 7, 1}, "1 Tishrei 1", "Calendrical Calculations: 7 October 3761 BC (Julian)"},

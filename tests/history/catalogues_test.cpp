@@ -42,7 +42,7 @@ TEST(Catalogues, BeforeChristAndAnnoDominiDifferOnlyInName) {
 // The year numbers of AD 1 after 1 January (New Style) name each era's epoch.
 TEST(Catalogues, YearOfAD1UnderEveryEra) {
     const Catalogues c;
-    const int expected[kEraCount] = {5509, 754, -283, 1, 1, 5510, 777};
+    const int expected[kEraCount] = {5509, 754, -283, 1, 1, 5510, 777, -583, 1, 1, 39};
     for (int era = 0; era < static_cast<int>(kEraCount); ++era) {
         SCOPED_TRACE(c.eras[static_cast<std::size_t>(era)].m_name);
         const CRegion r = Region({Jul(era, kNewStyle, 1, 1, -4713)});
@@ -81,17 +81,15 @@ TEST(RegionNames, SeventySixDistinctNamesWithTheUmlautQuotesWhereExpected) {
     EXPECT_EQ(g_regionNames[72], "Diocese of Osnabru\"ck");
 }
 
-// The window's lists sort the names without regard to case and start on positions 58 and 18.
-TEST(RegionNames, CaseInsensitiveOrderPutsTheStartSelectionsAt58And18) {
-    std::vector<std::string> sorted(g_regionNames.begin(), g_regionNames.end());
-    const auto lower = [](std::string s) {
-        for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        return s;
-    };
-    std::sort(sorted.begin(), sorted.end(),
-              [&](const std::string& a, const std::string& b) { return lower(a) < lower(b); });
-    EXPECT_EQ(sorted[58], "Russia");
-    EXPECT_EQ(sorted[18], "Diocese of Augsburg");
+// The window starts its rows on the regions of the command line's defaults, found by name in
+// its sorted lists; later regions are appended to the table without moving the numbers of the
+// first 76.
+TEST(RegionNames, TheStartRegionsAndTheFirstSeventySixKeepTheirNumbers) {
+    EXPECT_EQ(g_regionNames[0], "Rome Empire");
+    EXPECT_EQ(g_regionNames[75], "Germany Protestant part");
+    EXPECT_EQ(g_regionNames[76], "Turkey");
+    EXPECT_NE(std::find(g_regionNames.begin(), g_regionNames.end(), "Russia"), g_regionNames.end());
+    EXPECT_NE(std::find(g_regionNames.begin(), g_regionNames.end(), "Diocese of Augsburg"), g_regionNames.end());
 }
 
 }  // namespace

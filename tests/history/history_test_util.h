@@ -17,8 +17,9 @@ namespace chronel::testing_history {
 
 // Era and style indices, named for readable test tables.
 enum Era { kAnnoMundi = 0, kAbUrbeCondita = 1, kDiocletian = 2, kBeforeChrist = 3, kAnnoDomini = 4,
-           kByzantine = 5, kOlympic = 6 };
-enum Style { kOldStyle = 0, kNewStyle = 1, kMarchStyle = 2, kSeptemberStyle = 3 };
+           kByzantine = 5, kOlympic = 6, kRumi = 7, kHijri = 8, kRepublican = 9, kSpanish = 10 };
+enum Style { kOldStyle = 0, kNewStyle = 1, kMarchStyle = 2, kSeptemberStyle = 3, kChristmasStyle = 4,
+             kPisanStyle = 5, kRepublicanYear = 6, kHijriYear = 7, kRumiStyle = 8 };
 
 // A Julian-calendar transition (calendar code 0 unless given).
 inline CTransition Jul(int era, int style, int day, int month, int year, int code = 0) {

@@ -2,6 +2,7 @@
 // of eras and styles, and the five texts of a row.
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,15 @@ TEST_F(LocalDateTest, EraYearChangesOnTheStylesFirstDay) {
         {"1 BC before 25 March, Old Style", kAnnoDomini, kOldStyle, 24, 3, -1, -1},
         {"AD 1 before 25 March, Old Style", kAnnoDomini, kOldStyle, 24, 3, 1, 0},
         {"world era, September Style, 1 BC", kByzantine, kSeptemberStyle, 1, 9, -1, 5509},
+        // Christmas style: 25 December 1500 began 1501 (Grotefend, Zeitrechnung, "Weihnachtsanfang").
+        {"Christmas Style, 24 December", kAnnoDomini, kChristmasStyle, 24, 12, 1500, 1500},
+        {"Christmas Style, 25 December", kAnnoDomini, kChristmasStyle, 25, 12, 1500, 1501},
+        {"Christmas Style, 1 January", kAnnoDomini, kChristmasStyle, 1, 1, 1501, 1501},
+        // Pisan style: 25 March 1749 began Pisan 1750; 24 March 1750 was still Pisan 1750.
+        {"Pisan Style, 25 March", kAnnoDomini, kPisanStyle, 25, 3, 1749, 1750},
+        {"Pisan Style, 24 March", kAnnoDomini, kPisanStyle, 24, 3, 1750, 1750},
+        {"Rumi era, March style, 28 February 1917", kRumi, kRumiStyle, 28, 2, 1917, 1332},
+        {"Rumi era, March style, 1 March 1917", kRumi, kRumiStyle, 1, 3, 1917, 1333},
     };
     for (const YearCase& k : cases) {
         SCOPED_TRACE(k.what);
@@ -167,13 +177,47 @@ TEST_F(LocalDateTest, ALaterJulianLineTakesARegionBackFromGregorian) {
     EXPECT_EQ(At(r, OnJulian(16, 11, 1915)).reckoning, LocalReckoning::Gregorian);
 }
 
+// A code from 100 on puts the row into the calendar it names from the line's own date, with the
+// line's era and style; outside that calendar's range the row has no date.
+TEST_F(LocalDateTest, NamedCalendarsFromTheirOwnDate) {
+    // Sweden: Julian, Swedish from Julian 29 February 1700 (Swedish 1 March), Julian again from
+    // 1 March 1712, Gregorian after 17 February 1753 (Richards, Mapping Time, ch. 16).
+    const CRegion sweden = Region({Jul(kAnnoDomini, kNewStyle, 1, 1, 1523), Jul(kAnnoDomini, kNewStyle, 29, 2, 1700, 102),
+                                   Jul(kAnnoDomini, kNewStyle, 1, 3, 1712, 101), Switch(17, 2, 1753)});
+    struct Case {
+        double jd;
+        LocalReckoning reckoning;
+        int day, month, year;
+    };
+    const Case cases[] = {
+        {JulianToJD(28, 2, 1700), LocalReckoning::Julian, 28, 2, 1700},
+        {JulianToJD(29, 2, 1700), LocalReckoning::Calendar, 1, 3, 1700},
+        {GregorianToJD(8, 7, 1709), LocalReckoning::Calendar, 28, 6, 1709},   // Poltava
+        {GregorianToJD(11, 3, 1712), LocalReckoning::Calendar, 30, 2, 1712},  // the last Swedish day
+        {GregorianToJD(12, 3, 1712), LocalReckoning::Calendar, 1, 3, 1712},   // Julian again, named
+        {JulianToJD(17, 2, 1753), LocalReckoning::Julian, 17, 2, 1753},
+        {JulianToJD(18, 2, 1753), LocalReckoning::Gregorian, 1, 3, 1753},
+    };
+    for (const Case& k : cases) {
+        const LocalDate d = At(sweden, CurrentDayAt(k.jd));
+        EXPECT_EQ(d.reckoning, k.reckoning) << k.jd;
+        EXPECT_EQ(std::tie(d.day, d.month, d.year), std::tie(k.day, k.month, k.year)) << k.jd;
+    }
+    EXPECT_EQ(FormatLocalDateRow(At(sweden, OnGregorian(11, 3, 1712)), kMonthNames),
+              (LocalDateRowTexts{"30", "February", "1712", "Anno Domini", "New Style"}));
+    // A named calendar's line with no date in that calendar (the Swedish calendar after 1712).
+    const CRegion late = Region({Jul(kAnnoDomini, kNewStyle, 1, 1, 1700, 102)});
+    EXPECT_EQ(At(late, OnGregorian(1, 1, 1800)).reckoning, LocalReckoning::Unavailable);
+    EXPECT_EQ(At(late, OnGregorian(1, 1, 1710)).reckoning, LocalReckoning::Calendar);
+}
+
 // Nothing is read outside the list or the catalogues.
 TEST_F(LocalDateTest, EmptyListOrIndexOutsideTheCataloguesIsUnavailable) {
     const CurrentDay day = OnGregorian(1, 1, 2000);
     EXPECT_EQ(At(Region({}), day).reckoning, LocalReckoning::Unavailable);
-    EXPECT_EQ(At(Region({Jul(7, kNewStyle, 1, 1, 1000)}), day).reckoning, LocalReckoning::Unavailable);
+    EXPECT_EQ(At(Region({Jul(static_cast<int>(kEraCount), kNewStyle, 1, 1, 1000)}), day).reckoning, LocalReckoning::Unavailable);
     EXPECT_EQ(At(Region({Jul(-1, kNewStyle, 1, 1, 1000)}), day).reckoning, LocalReckoning::Unavailable);
-    EXPECT_EQ(At(Region({Jul(kAnnoDomini, 4, 1, 1, 1000)}), day).reckoning, LocalReckoning::Unavailable);
+    EXPECT_EQ(At(Region({Jul(kAnnoDomini, static_cast<int>(kStyleCount), 1, 1, 1000)}), day).reckoning, LocalReckoning::Unavailable);
     EXPECT_EQ(At(Region({Jul(kAnnoDomini, -1, 1, 1, 1000)}), day).reckoning, LocalReckoning::Unavailable);
     const CRegion good = Region({Jul(kAnnoDomini, kNewStyle, 1, 1, 1000)});
     EXPECT_EQ(ComputeLocalDate(good, day, {}, c.styles).reckoning, LocalReckoning::Unavailable);

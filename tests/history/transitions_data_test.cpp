@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/calendar_registry.h"
 #include "history/core/local_date.h"
 #include "history/core/local_date_row.h"
 #include "history/core/region_names.h"
@@ -156,6 +157,11 @@ TEST_F(ShippedTransitions, EachRegionSwitchesOnItsRecordedDay) {
         {"Romania", {31, 3, 1919}, {14, 4, 1919}},
         {"Moldova", {31, 3, 1919}, {14, 4, 1919}},
         {"Greece", {15, 2, 1923}, {1, 3, 1923}},
+        {"Ireland", {2, 9, 1752}, {14, 9, 1752}},
+        // Ducal Prussia: 22 August 1612 followed by 2 September (KMW 2021; older tables 1610).
+        {"Prussia", {22, 8, 1612}, {2, 9, 1612}},
+        {"Netherlands Protestant provinces", {31, 12, 1700}, {12, 1, 1701}},
+        {"Switzerland Protestant cantons", {31, 12, 1700}, {12, 1, 1701}},
     };
     std::vector<std::string_view> covered;
     for (const SwitchCase& k : cases) {
@@ -177,12 +183,19 @@ TEST_F(ShippedTransitions, EachRegionSwitchesOnItsRecordedDay) {
         ASSERT_EQ(onFirst.reckoning, LocalReckoning::Gregorian);
         EXPECT_EQ((CalendarDate{onFirst.day, onFirst.month, onFirst.year}), k.firstGregorian);
 
-        // And it stays Gregorian: today's date, as at start-up.
-        EXPECT_EQ(At(k.region, OnGregorian(1, 1, 2025)).reckoning, LocalReckoning::Gregorian);
+        // And it stays Gregorian: today's date, as at start-up (France after its Republican
+        // calendar by a line that names the Gregorian calendar).
+        const LocalDate today = At(k.region, OnGregorian(1, 1, 2025));
+        EXPECT_TRUE(today.reckoning == LocalReckoning::Gregorian ||
+                    (today.reckoning == LocalReckoning::Calendar && today.calendar == &GregorianCalendarSystem()));
+        EXPECT_EQ((CalendarDate{today.day, today.month, today.year}), (CalendarDate{1, 1, 2025}));
     }
-    // Every region but the two ancient empires is in the table.
+    // Every region but the two ancient empires is in the table, or (reaching the Gregorian
+    // calendar through a named calendar's line) in WellKnownLocalDates.
+    const std::vector<std::string_view> namedCalendarChanges = {"Turkey", "Alaska", "Philippines", "Venice", "Florence", "Pisa"};
     for (std::string_view name : g_regionNames) {
         if (name == "Rome Empire" || name == "Byzantium") continue;
+        if (std::find(namedCalendarChanges.begin(), namedCalendarChanges.end(), name) != namedCalendarChanges.end()) continue;
         EXPECT_NE(std::find(covered.begin(), covered.end(), name), covered.end()) << name;
     }
 }
@@ -248,6 +261,51 @@ TEST_F(ShippedTransitions, WellKnownLocalDates) {
         {"Sweden's own start", "Sweden", 6, 6, 1523, "6 June 1523 | Anno Domini | New Style"},
         {"Sweden before Gustav Vasa", "Sweden", 5, 6, 1523, "-----"},
         {"Augsburg from Germany's start", "Diocese of Augsburg", 2, 2, 962, "2 February 962 | Anno Domini | New Style"},
+        // The Swedish calendar (Richards, Mapping Time, ch. 16): Julian 29 February 1700 was
+        // Swedish 1 March; Poltava, Swedish 28 June 1709; the inserted 30 February 1712.
+        {"Sweden: last Julian day of 1700", "Sweden", 28, 2, 1700, "28 February 1700 | Anno Domini | New Style"},
+        {"Sweden: Swedish 1 March 1700", "Sweden", 29, 2, 1700, "1 March 1700 | Anno Domini | New Style"},
+        {"Poltava", "Sweden", 27, 6, 1709, "28 June 1709 | Anno Domini | New Style"},
+        {"Finland: 30 February 1712", "Finland", 29, 2, 1712, "30 February 1712 | Anno Domini | New Style"},
+        {"Finland: Julian again", "Finland", 1, 3, 1712, "1 March 1712 | Anno Domini | New Style"},
+        // Ottoman Empire: tabular Hijri date of the conquest (python3-convertdate islamic:
+        // 20 Jumada I 857); the Rumi change of 1917 and the Gregorian year of 1926.
+        {"conquest of Constantinople", "Turkey", 29, 5, 1453, "20 Jumada al-awwal 857 | Hijri Era | Hijri Year"},
+        {"Turkey before 1453", "Turkey", 28, 5, 1453, "-----"},
+        {"Rumi year 1256 begins", "Turkey", 1, 3, 1840, "1 March 1256 | Rumi Era | Rumi Style"},
+        {"last Julian Rumi day", "Turkey", 15, 2, 1917, "15 February 1332 | Rumi Era | Rumi Style"},
+        {"first Gregorian Rumi day", "Turkey", 16, 2, 1917, "1 March 1333 | Rumi Era | Rumi Style"},
+        {"Rumi 1341 cut short", "Turkey", 18, 12, 1925, "31 December 1341 | Rumi Era | Rumi Style"},
+        {"Gregorian year 1926", "Turkey", 19, 12, 1925, "1 January 1926 | Anno Domini | New Style"},
+        // Alaska: Friday 6 October 1867 (Russian, Asian date) was followed by Friday 18 October.
+        {"Alaska's last Russian day", "Alaska", 5, 10, 1867, "6 October 1867 | Anno Domini | New Style"},
+        {"Alaska's first American day", "Alaska", 6, 10, 1867, "18 October 1867 | Anno Domini | New Style"},
+        // The Philippines: Monday 30 December 1844 was followed by Wednesday 1 January 1845.
+        {"Manila's last American date", "Philippines", 19, 12, 1844, "30 December 1844 | Anno Domini | New Style"},
+        {"Manila's first Asian date", "Philippines", 20, 12, 1844, "1 January 1845 | Anno Domini | New Style"},
+        // Venice kept the year from 1 March with Gregorian days (Gregorian 28 February 1600 is
+        // Julian 18 February).
+        {"Venice's last Julian day", "Venice", 4, 10, 1582, "4 October 1582 | Anno Domini | March Style"},
+        {"Venice's first Gregorian day", "Venice", 5, 10, 1582, "15 October 1582 | Anno Domini | March Style"},
+        {"more veneto after 1582", "Venice", 18, 2, 1600, "28 February 1599 | Anno Domini | March Style"},
+        // Florence and Pisa: the Annunciation years until the Tuscan law of 20 November 1749
+        // (Gregorian 24 March 1700 is Julian 13 March; Gregorian 31 December 1749 is Julian 20 December).
+        {"Florentine year", "Florence", 13, 3, 1700, "24 March 1699 | Anno Domini | Old Style"},
+        {"Florence, last Florentine day", "Florence", 20, 12, 1749, "31 December 1749 | Anno Domini | Old Style"},
+        {"Florence, 1 January 1750", "Florence", 21, 12, 1749, "1 January 1750 | Anno Domini | New Style"},
+        {"Pisan year runs ahead", "Pisa", 14, 3, 1700, "25 March 1701 | Anno Domini | Pisan Style"},
+        {"Pisa, last Pisan day", "Pisa", 20, 12, 1749, "31 December 1750 | Anno Domini | Pisan Style"},
+        {"Pisa, 1 January 1750", "Pisa", 21, 12, 1749, "1 January 1750 | Anno Domini | New Style"},
+        // France: 1 Vendémiaire I = 22 September 1792 (Julian 11 September); 9 Thermidor II =
+        // 27 July 1794 (Julian 16 July; python3-convertdate french_republican gives (2, 11, 9));
+        // 10 Nivôse XIV = 31 December 1805 was the last Republican day. Canada keeps the
+        // Gregorian date.
+        {"France before the Republic", "France", 10, 9, 1792, "21 September 1792 | Anno Domini | New Style"},
+        {"1 Vendémiaire I", "France", 11, 9, 1792, "1 Vendémiaire I | Republican Era | Republican Year"},
+        {"9 Thermidor II", "France", 16, 7, 1794, "9 Thermidor II | Republican Era | Republican Year"},
+        {"last Republican day", "France", 19, 12, 1805, "10 Nivôse XIV | Republican Era | Republican Year"},
+        {"France Gregorian again", "France", 20, 12, 1805, "1 January 1806 | Anno Domini | New Style"},
+        {"Canada keeps the Gregorian date", "Canada", 16, 7, 1794, "27 July 1794 | Anno Domini | New Style"},
     };
     for (const FactCase& k : cases) {
         SCOPED_TRACE(k.what);

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "history/core/calendar_codes.h"
 #include "history/core/region_names.h"
 #include "history/core/transitions_file.h"
 #include "history_test_util.h"
@@ -87,12 +88,13 @@ struct FaultCase {
     std::string text;
     int regionsKept;
     int line;               // line the message names
-    const char* problem;    // part of the message
+    std::string problem;    // part of the message
 };
 
 // Each malformed file: loading stops at the bad line, earlier regions stay, one message line
 // "T.txt:<line>: ..." names the problem.
 TEST(TransitionsFile, StopsAtTheFirstBadLineAndNamesIt) {
+    constexpr int kRegions = static_cast<int>(kRegionCount);
     const std::string two = GoodBlocks(2);  // lines 1..6
     const FaultCase cases[] = {
         {"header without all its numbers", two + "2 2\n0 4 1 1 1 1000\n", 2, 7, "needs 3 numbers"},
@@ -106,17 +108,20 @@ TEST(TransitionsFile, StopsAtTheFirstBadLineAndNamesIt) {
         {"parent names a later block", two + "2 5 0\n", 2, 7, "parent 5"},
         {"parent names the block itself", two + "9 2 0\n", 2, 7, "does not name an earlier block"},
         {"negative parent", two + "2 -1 0\n", 2, 7, "parent -1"},
-        {"era index too large", two + "2 2 1\n0 7 1 1 1 1000\n", 2, 8, "era index 7 outside 0..6"},
+        {"era index too large", two + "2 2 1\n0 11 1 1 1 1000\n", 2, 8, "era index 11 outside 0..10"},
         {"negative era index", two + "2 2 1\n0 -1 1 1 1 1000\n", 2, 8, "era index -1"},
-        {"style index too large", two + "2 2 1\n0 4 4 1 1 1000\n", 2, 8, "style index 4 outside 0..3"},
+        {"style index too large", two + "2 2 1\n0 4 9 1 1 1000\n", 2, 8, "style index 9 outside 0..8"},
+        {"calendar code that names no calendar", two + "2 2 1\n199 4 1 1 1 1000\n", 2, 8,
+         "calendar code 199 names no calendar"},
         {"negative style index", two + "2 2 1\n0 4 -2 1 1 1000\n", 2, 8, "style index -2"},
         {"date that does not exist", two + "2 2 1\n0 4 1 30 2 1700\n", 2, 8,
          "no such Julian calendar date"},
         {"month 13", two + "2 2 1\n0 4 1 1 13 1000\n", 2, 8, "month 13"},
         {"year 0", two + "2 2 1\n0 4 1 1 1 0\n", 2, 8, "year 0"},
         {"region without parent and without lines", two + "2 2 0\n", 2, 7, "no parent and no transition lines"},
-        {"bad line inside the first block", "0 0 2\n0 4 1 1 1 1000\n0 4 9 1 1 1100\n", 0, 3, "style index 9"},
-        {"more than 76 blocks", GoodBlocks(76) + GoodBlock(76), 76, 3 * 76 + 1, "last of the 76"},
+        {"bad line inside the first block", "0 0 2\n0 4 1 1 1 1000\n0 4 19 1 1 1100\n", 0, 3, "style index 19"},
+        {"more blocks than regions", GoodBlocks(kRegions) + GoodBlock(kRegions), kRegions,
+         3 * kRegions + 1, "last of the " + std::to_string(kRegions)},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,6 +140,47 @@ TEST(TransitionsFile, StopsAtTheFirstBadLineAndNamesIt) {
 
 // A leap day is a date only in a Julian leap year; 29 February 1700 exists (unlike in the
 // Gregorian calendar), 29 February 1701 does not.
+// A code from 100 on names a calendar; the message of one that is not registered names the
+// file, the line and the calendar's key. Comment lines are skipped and still counted.
+TEST(TransitionsFile, NamedCalendarCodesAndComments) {
+    std::vector<CRegion> regions;
+    std::string errors;
+    const TransitionsLoadResult ok =
+        LoadText("# regions\n0 0 3\n  # a note line\n0 4 1 1 1 1000\n102 4 1 29 2 1700\n0 4 1 1 3 1712\n", regions, errors);
+    EXPECT_FALSE(ok.faultFound) << errors;
+    ASSERT_EQ(regions.size(), 1u);
+    EXPECT_EQ(regions[0].m_transitions[1].m_calendar, 102);
+    EXPECT_EQ(regions[0].m_parent, -1);
+    EXPECT_EQ(regions[0].m_notes, (std::vector<std::string>{"regions"}));
+    for (const NamedCalendarCode& code : NamedCalendarCodes()) {
+        if (CalendarOfCode(code.code) != nullptr) continue;
+        SCOPED_TRACE(code.key);
+        std::vector<CRegion> none;
+        std::string message;
+        const TransitionsLoadResult r =
+            LoadText("0 0 2\n0 4 1 1 1 1000\n# comment\n" + std::to_string(code.code) + " 4 1 1 1 1800\n", none, message);
+        EXPECT_TRUE(r.faultFound);
+        EXPECT_EQ(r.faultLine, 4);
+        EXPECT_EQ(message, "T.txt:4: calendar code " + std::to_string(code.code) + " names the calendar \"" +
+                               std::string(code.key) + "\", which is not registered\n");
+    }
+}
+
+// The comment paragraph just above a header and the header's note are the region's notes (its
+// sources); a blank comment line ends a paragraph, comments among a block's lines belong to no
+// region; a child names its parent.
+TEST(TransitionsFile, NotesAndParents) {
+    std::vector<CRegion> regions;
+    std::string errors;
+    LoadText("# file header\n#\n# Sources: A.\n# B.\n0 0 2 first block\n0 4 1 1 1 1000\n# inside\n"
+             "0 4 0 1 1 1100\n1 0 0\n",
+             regions, errors);
+    ASSERT_EQ(regions.size(), 2u) << errors;
+    EXPECT_EQ(regions[0].m_notes, (std::vector<std::string>{"Sources: A.", "B.", "first block"}));
+    EXPECT_TRUE(regions[1].m_notes.empty());
+    EXPECT_EQ(regions[1].m_parent, 0);
+}
+
 TEST(TransitionsFile, JulianLeapDaysAreDates) {
     std::vector<CRegion> regions;
     std::string errors;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -117,6 +118,39 @@ TEST_F(WrittenDateTest, HandCheckedReadings) {
         {"Italy", "15 October 1582", {{5, 10, 1582}}},
         // Venetian Cyprus: March year, so February 1500 was in Julian 1501.
         {"Cyprus", "10 Feb 1500/01", {{10, 2, 1501}}},
+        // The Swedish calendar (Richards, Mapping Time, ch. 16): Poltava, 28 June 1709 Swedish =
+        // 27 June Julian = 8 July Gregorian; 30 February 1712 Swedish = 29 February Julian =
+        // 11 March 1712 Gregorian; 29 February 1700 was left out (below, no reading).
+        {"Sweden", "28 June 1709", {{27, 6, 1709}}},
+        {"Sweden", "30 February 1712", {{29, 2, 1712}}},
+        {"Finland", "1 March 1712", {{1, 3, 1712}}},
+        {"Sweden", "29 February 1700", {}},
+        // Ottoman Rumi year: 1 March 1333 was Gregorian 1 March 1917 (Julian 16 February), the
+        // day after Rumi 15 February 1332.
+        {"Turkey", "1 March 1333", {{16, 2, 1917}}},
+        {"Turkey", "15 February 1332", {{15, 2, 1917}}},
+        // Alaska: the Russian Friday 6 October 1867 and the American Friday 18 October were two
+        // consecutive days (Julian 5 and 6 October at Greenwich's date).
+        {"Alaska", "6 October 1867", {{5, 10, 1867}}},
+        {"Alaska", "18 October 1867", {{6, 10, 1867}}},
+        // The Philippines: Monday 30 December 1844 (Gregorian 31 December at Asia's date, Julian
+        // 19 December) was followed by Wednesday 1 January 1845; 31 December 1844 was left out.
+        {"Philippines", "30 December 1844", {{19, 12, 1844}}},
+        {"Philippines", "1 January 1845", {{20, 12, 1844}}},
+        {"Philippines", "31 December 1844", {}},
+        // 9 Thermidor II = 27 July 1794 (Julian 16 July), the fall of Robespierre; the Republic
+        // wrote its years in Roman numerals. Canada never used the Republican calendar.
+        {"France", "9 Thermidor II", {{16, 7, 1794}}},
+        {"France", "9 thermidor 2", {{16, 7, 1794}}},
+        {"France", "10 Nivôse XIV", {{19, 12, 1805}}},
+        {"Canada", "9 Thermidor II", {}},
+        // Christmas style: in England before 1155 the year 1001 began on 25 December 1000.
+        {"United Kingdom", "25 December 1001", {{25, 12, 1000}}},
+        {"United Kingdom", "24 December 1001", {{24, 12, 1001}}},
+        // Pisan style: 25 March 1750 (Pisan) was 25 March 1749 (Gregorian 5 April 1749).
+        // The Tuscan law of 1749 let the number 1750 run on from 1 January 1750: 25 March 1750
+        // was written twice.
+        {"Pisa", "25 March 1750", {JDToJulian(GregorianToJD(25, 3, 1749)), JDToJulian(GregorianToJD(25, 3, 1750))}},
     };
     for (const ReadingCase& k : cases) {
         SCOPED_TRACE(std::string(k.region) + ": " + k.text);
@@ -184,6 +218,19 @@ TEST_F(WrittenDateTest, NoReadingSaysWhy) {
          "two counts of the year differ only from 1 January to 24 March."},
         {"United Kingdom", "31 April 1750", P::InvalidDate, "April never has 31 days, so there is no 31 April."},
         {"Atlantis", "1 January 1750", P::UnknownRegion, "There is no region named \"Atlantis\"."},
+        // Under the Lady Day year February 1704 fell in the Julian year 1705, which had no leap day.
+        {"United Kingdom", "29 February 1704", P::MonthTooShort,
+         "In United Kingdom February 1704 (Anno Domini, Old Style) was February 1705 of the Julian calendar, not a "
+         "leap year, and had only 28 days."},
+        {"Sweden", "29 February 1700", P::ReformGap, "In Sweden the day after 28 February 1700 was 1 March 1700."},
+        {"Sweden", "29 February 1710", P::MonthTooShort,
+         "In Sweden February 1710 had only 28 days: the Swedish calendar was in force."},
+        {"Philippines", "31 December 1844", P::ReformGap,
+         "In Philippines the day after 30 December 1844 was 1 January 1845."},
+        {"Turkey", "20 February 1332", P::ReformGap, "In Turkey the day after 15 February 1332 was 1 March 1333."},
+        {"Canada", "9 Thermidor II", P::InvalidDate, "\"Thermidor\" is no month of the calendars Canada used."},
+        {"France", "31 Thermidor II", P::MonthTooShort,
+         "In France Thermidor II had only 30 days: the French Republican calendar was in force."},
     };
     for (const ProblemCase& k : cases) {
         SCOPED_TRACE(std::string(k.region) + ": " + k.text);
@@ -198,7 +245,7 @@ TEST_F(WrittenDateTest, NoReadingSaysWhy) {
 }
 
 TEST_F(WrittenDateTest, MissingHistoryIsAnErrorNotAnIndex) {
-    const WrittenDate w{10, 2, 1750, std::nullopt, std::nullopt};
+    const WrittenDate w{10, 2, 1750, std::nullopt, std::nullopt, {}};
     const std::vector<CRegion> none;
     const WrittenDateLookup notLoaded = FindWrittenDateIn(none, "Italy", w, c.eras, c.styles, kMonthNames);
     EXPECT_EQ(notLoaded.problem, WrittenDateProblem::NoHistory);
@@ -206,7 +253,7 @@ TEST_F(WrittenDateTest, MissingHistoryIsAnErrorNotAnIndex) {
     const WrittenDateLookup empty = FindWrittenDate(Region({}), w, c.eras, c.styles, kMonthNames);
     EXPECT_EQ(empty.problem, WrittenDateProblem::NoHistory);
     WrittenDate badEra = w;
-    badEra.era = 7;
+    badEra.era = static_cast<int>(kEraCount);
     EXPECT_EQ(FindWrittenDate(Region({Jul(kAnnoDomini, kNewStyle, 1, 1, 1)}), badEra, c.eras, c.styles, kMonthNames).problem,
               WrittenDateProblem::UnknownEra);
 }
@@ -224,7 +271,7 @@ TEST_F(WrittenDateTest, UnusualListsFollowTheForwardRule) {
                           JulianToJD(10, 10, 1582), JulianToJD(1, 6, 1700)}) {
             const LocalDate shown = Forward(r, jd);
             if (!shown.HasDate()) continue;
-            const WrittenDate w{shown.day, shown.month, shown.year, std::nullopt, std::nullopt};
+            const WrittenDate w{shown.day, shown.month, shown.year, std::nullopt, std::nullopt, {}};
             const std::vector<double> days = Days(FindWrittenDate(r, w, c.eras, c.styles, kMonthNames));
             EXPECT_NE(std::find(days.begin(), days.end(), jd), days.end()) << FormatLocalDate(shown, kMonthNames);
         }
@@ -270,7 +317,7 @@ TEST_F(WrittenDateTest, EveryShownRowTypedBackReturnsItsDay) {
             if (!shown.HasDate()) continue;
             const auto era = FindEraByName(c.eras, shown.eraName);
             ASSERT_TRUE(era);
-            const WrittenDate plain{shown.day, shown.month, shown.year, std::nullopt, std::nullopt};
+            const WrittenDate plain{shown.day, shown.month, shown.year, std::nullopt, std::nullopt, {}};
             WrittenDate withEra = plain;
             withEra.era = era;
             std::vector<WrittenDate> forms = {plain, withEra};
@@ -307,6 +354,53 @@ TEST_F(WrittenDateTest, EveryShownRowTypedBackReturnsItsDay) {
     }
 }
 
+// A month too short is explained with the calendar and the calendar's own year in which it
+// fell, so the sentence holds: for 29 February in every region and every year near each of
+// its transitions, the named February has fewer than 29 days in the named calendar.
+TEST_F(WrittenDateTest, MonthTooShortNamesTheYearTheCalendarCounted) {
+    // Calendar names as the registry gives them ("Julian (Asian date)").
+    const std::regex sameYear("February (-?[0-9]+) had only ([0-9]+) days: the ([A-Za-z ()]+) calendar");
+    const std::regex otherYear(
+        "was February (-?[0-9]+) of the ([A-Za-z ()]+) calendar, not a leap year, and had only ([0-9]+) days");
+    int explained = 0;
+    for (const CRegion& r : *s_regions) {
+        SCOPED_TRACE(r.m_name);
+        for (const CTransition& t : r.m_transitions) {
+            for (int year = t.m_year - 3; year <= t.m_year + 3; ++year) {
+                const WrittenDate w{29, 2, year, std::nullopt, std::nullopt, {}};
+                const WrittenDateLookup found = FindWrittenDate(r, w, c.eras, c.styles, kMonthNames);
+                if (found.problem != WrittenDateProblem::MonthTooShort) continue;
+                ++explained;
+                std::smatch m;
+                int counted = 0, days = 0;
+                std::string calendar;
+                if (std::regex_search(found.explanation, m, otherYear)) {
+                    counted = std::stoi(m[1]);
+                    calendar = m[2];
+                    days = std::stoi(m[3]);
+                } else if (std::regex_search(found.explanation, m, sameYear)) {
+                    counted = std::stoi(m[1]);
+                    days = std::stoi(m[2]);
+                    calendar = m[3];
+                } else {
+                    ADD_FAILURE() << found.explanation;
+                    continue;
+                }
+                SCOPED_TRACE(found.explanation);
+                EXPECT_EQ(days, 28);
+                if (calendar == "Julian" || calendar == "Julian (Asian date)") {
+                    EXPECT_EQ(JulianMonthLength(2, counted), 28);
+                } else if (calendar == "Gregorian" || calendar == "Gregorian (American)") {
+                    EXPECT_EQ(GregorianMonthLength(2, counted), 28);
+                } else {
+                    EXPECT_EQ(calendar, "Swedish");
+                }
+            }
+        }
+    }
+    EXPECT_GT(explained, 50);
+}
+
 // No other day: around every transition, every day of a two-year window that shows a text is
 // among that text's readings, and the readings inside the window are exactly those days.
 TEST_F(WrittenDateTest, NoOtherDayInAWindowShowsTheText) {
@@ -323,7 +417,7 @@ TEST_F(WrittenDateTest, NoOtherDayInAWindowShowsTheText) {
             }
             for (const auto& [text, days] : shownOn) {
                 const auto [day, month, year] = text;
-                const WrittenDate w{day, month, year, std::nullopt, std::nullopt};
+                const WrittenDate w{day, month, year, std::nullopt, std::nullopt, {}};
                 std::vector<double> inWindow;
                 for (double jd : Days(FindWrittenDate(r, w, c.eras, c.styles, kMonthNames))) {
                     if (jd >= lo && jd <= hi) inWindow.push_back(jd);
@@ -363,7 +457,7 @@ TEST_F(WrittenDateTest, ReadsWrittenDates) {
         SCOPED_TRACE(k.text);
         const WrittenDateParse p = ParseWrittenDate(k.text, c.eras, kMonthNames);
         ASSERT_TRUE(p.date) << p.error;
-        EXPECT_EQ(*p.date, (WrittenDate{k.day, k.month, k.year, k.dualYear, k.era}));
+        EXPECT_EQ(*p.date, (WrittenDate{k.day, k.month, k.year, k.dualYear, k.era, {}}));
     }
     for (const char* bad : {"", "10 February", "10 Febuary 1750", "0 2 1750", "32 1 1750", "10 13 1750",
                             "10 2 17x0", "10 2 1750/5x", "10 2 -5/-4", "10 2 0/1", "10 2 99999999999",
@@ -376,7 +470,7 @@ TEST_F(WrittenDateTest, ReadsWrittenDates) {
     // The three fields of a row, read apart.
     const WrittenDateParse fields = ParseWrittenFields(" 10 ", "feb", "1750/51 ", "", c.eras, kMonthNames);
     ASSERT_TRUE(fields.date) << fields.error;
-    EXPECT_EQ(*fields.date, (WrittenDate{10, 2, 1750, 1751, std::nullopt}));
+    EXPECT_EQ(*fields.date, (WrittenDate{10, 2, 1750, 1751, std::nullopt, {}}));
     EXPECT_FALSE(ParseWrittenFields("10", "feb", "", "", c.eras, kMonthNames).date);
     EXPECT_EQ(FormatWrittenDate({5, 3, 1699, 1700, std::nullopt}, kMonthNames), "5 March 1699/00");
     // A date read is written back as the document wrote it.

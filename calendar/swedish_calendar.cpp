@@ -1,0 +1,65 @@
+#include "calendar/swedish_calendar.h"
+
+#include "calendar/calendar_names.h"
+#include "calendar/day_numbers.h"
+
+namespace chronel {
+namespace {
+
+constexpr int kFirstYear = 1700;
+constexpr int kLastYear = 1712;
+
+DayNumber JulianDay(int day, int month, int year) {
+    return static_cast<DayNumber>(JulianToJD(day, month, year) + 0.5);
+}
+
+// Swedish 1 March 1700 = Julian 29 February 1700; Swedish 30 February 1712 = Julian 29 February 1712.
+DayNumber FirstDay() { return JulianDay(29, 2, 1700); }
+DayNumber LastDay() { return JulianDay(29, 2, 1712); }
+
+int SwedishMonthLength(int month, int year) {
+    if (month != 2) return JulianMonthLength(month, year);
+    if (year == kFirstYear) return 28;
+    if (year == kLastYear) return 30;
+    return JulianMonthLength(month, year);
+}
+
+}  // namespace
+
+DayNumberRange SwedishCalendar::Range() const { return {FirstDay(), LastDay()}; }
+
+std::string SwedishCalendar::OutsideRangeReason() const {
+    return "the Swedish calendar was used only from 1 March 1700 to 30 February 1712 (Julian 29 February 1700 to "
+           "29 February 1712)";
+}
+
+std::vector<CalendarMonth> SwedishCalendar::MonthsOf(std::int64_t year) const {
+    std::vector<CalendarMonth> months;
+    if (year < kFirstYear || year > kLastYear) return months;
+    const int y = static_cast<int>(year);
+    for (int m = 1; m <= 12; ++m)
+        months.push_back({m, false, SwedishMonthLength(m, y), 1, g_monthNames[static_cast<std::size_t>(m - 1)]});
+    return months;
+}
+
+std::vector<CalendarSystem::MonthName> SwedishCalendar::MonthNames() const {
+    std::vector<MonthName> names;
+    for (int m = 1; m <= 12; ++m) names.push_back({m, false, g_monthNames[static_cast<std::size_t>(m - 1)]});
+    return names;
+}
+
+std::string SwedishCalendar::DayName(DayNumber n) const { return g_dayNames[FloorRem(n + 1, 7)]; }
+
+CalendarDay SwedishCalendar::FromDayNumber(DayNumber n) const {
+    if (n == LastDay()) return {kLastYear, 2, 30, false};
+    const bool swedish = n >= FirstDay() && n < LastDay();
+    const CalendarDate d = JDToJulian(static_cast<double>(swedish ? n + 1 : n) - 0.5);
+    return {d.year, d.month, d.day, false};
+}
+
+DayNumber SwedishCalendar::ToDayNumberUnchecked(const CalendarDay& d) const {
+    // One day ahead of the Julian date: the day before the Julian month's first, plus the day.
+    return JulianDay(1, d.month, static_cast<int>(d.year)) - 1 + (d.day - 1);
+}
+
+}  // namespace chronel
