@@ -4,11 +4,14 @@
 // the "Local Historical Dates" row writes it, Easter, the Moon's principal phase).
 //
 // A day belongs to month M of year Y when its local date (ComputeLocalDate, the one source of
-// the region's calendar on that day) has month M and, counted from 1 January, year Y: the
-// Julian year for a Julian date, the Gregorian (astronomical) year for a Gregorian one. The
-// days are found by scanning every day that any of those dates can fall on, so a reform gap
-// is simply days that are absent (England: 2 September 1752, then 14 September), and a month
-// split by a change of calendar holds both parts in day order.
+// the region's calendar on that day; read in MonthKeyOf alone) has month M and, counted from
+// 1 January, year Y: the Julian year for a Julian date, the Gregorian (astronomical) year for a
+// Gregorian one, the calendar's own year in a named calendar of the Julian twelve months (the
+// Swedish of 1700-1712). A named calendar of other months (the French Republican) has its own
+// sheets (RegionCalendarMonths). The days are found by scanning every day that the month can
+// fall on, so a reform gap is simply days that are absent (England: 2 September 1752, then
+// 14 September), a long month is more days (Sweden's 30 February 1712), and a month split by a
+// change of calendar holds both parts in day order.
 //
 // A plain registered calendar (CalendarSystem) gives its months as MonthsOf() lists them.
 //
