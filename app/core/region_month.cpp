@@ -81,6 +81,19 @@ std::string YearAsWritten(const LocalDate& local, std::span<const CYearStyle> st
     return WrittenYearText(w);
 }
 
+// For a calendar kept a day off across the date line (Russian Alaska's Julian, the Spanish
+// Philippines' Gregorian), the day number of the date it wrote in the calendar it follows;
+// none for every other day.
+std::optional<DayNumber> DateLineDayNumber(const LocalDate& local, DayNumber n) {
+    if (local.reckoning != LocalReckoning::Calendar || !local.calendar) return std::nullopt;
+    const std::string_view key = local.calendar->Key();
+    const CalendarSystem* followed = key == "julianAsia"         ? &JulianCalendarSystem()
+                                     : key == "gregorianAmerica" ? &GregorianCalendarSystem()
+                                                                 : nullptr;
+    if (!followed) return std::nullopt;
+    return followed->ToDayNumber(local.calendar->FromDayNumber(n)).day;
+}
+
 std::string CalendarKeyOf(const LocalDate& local) {
     if (local.reckoning == LocalReckoning::Calendar && local.calendar) return std::string(local.calendar->Key());
     return local.reckoning == LocalReckoning::Julian ? "julian" : "gregorian";
@@ -176,6 +189,12 @@ void ScanRegionDays(const CRegion& region, std::span<const CEra> eras, std::span
         }
         SheetDay d;
         FillCommon(d, DayNumberOf(jd), phases, today);
+        if (const std::optional<DayNumber> named = DateLineDayNumber(local, d.dayNumber)) {
+            // Across the date line the region named its weekday with its date (Alaska had two
+            // Fridays in October 1867): the weekday and ISO week of the date it wrote.
+            d.weekday = static_cast<int>(FloorRem(*named + 1, 7));
+            d.isoWeek = IsoWeekOf(*named);
+        }
         d.calendar = CalendarKeyOf(local);
         d.day = local.day;
         d.month = local.month;

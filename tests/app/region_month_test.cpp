@@ -90,6 +90,25 @@ TEST(RegionMonth, SwedenLeftOutOneLeapDayAndAddedOne) {
     EXPECT_EQ(march1712.days.front().dayNumber, february1712.days.back().dayNumber + 1);
 }
 
+// Across the date line a day's weekday is that of the date written: Russian Alaska's Friday
+// 6 October 1867 (Julian) was followed by Friday 18 October (the transfer to the United
+// States); the Philippines went from Monday 30 December 1844 to Wednesday 1 January 1845.
+TEST(RegionMonth, DateLineWeekdaysAreThoseOfTheDateWritten) {
+    const SheetMonth alaska = MonthOf("Alaska", 1867, 10);
+    EXPECT_EQ(Runs(alaska), "1-6,18-31");
+    ASSERT_EQ(alaska.days.size(), 20u);
+    EXPECT_EQ(alaska.days[5].weekday, 5);
+    EXPECT_EQ(alaska.days[6].weekday, 5);
+    EXPECT_EQ(alaska.days[6].dayNumber, alaska.days[5].dayNumber + 1);
+    const SheetMonth december = MonthOf("Philippines", 1844, 12);
+    EXPECT_EQ(Runs(december), "1-30");
+    EXPECT_EQ(december.days.back().weekday, 1);
+    const SheetMonth january = MonthOf("Philippines", 1845, 1);
+    ASSERT_FALSE(january.days.empty());
+    EXPECT_EQ(january.days.front().weekday, 3);
+    EXPECT_EQ(january.days.front().dayNumber, december.days.back().dayNumber + 1);
+}
+
 // France in the French Republican calendar: 1 Thermidor II was Saturday 19 July 1794
 // (python3-convertdate french_republican.to_gregorian(2, 11, 1)); September 1792 in the months
 // of January to December ends on the 21st, the next day being 1 Vendémiaire I.
