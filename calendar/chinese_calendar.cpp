@@ -152,10 +152,12 @@ std::string_view ChineseCalendar::YearNumbering() const {
     return "continuous from 2637 BC: 60 x (cycle - 1) + year of the cycle (2024 began 4661, year 41 of cycle 78)";
 }
 
-DayNumberRange ChineseCalendar::Range() const {
-    static const DayNumberRange range = Years().Days();
-    return range;
-}
+// The table's first and last days as ICU 72 gives them, written here so that a day's date
+// does not compute the table's two end years first (several milliseconds of ICU's astronomy);
+// a test checks them against ComputedRange().
+DayNumberRange ChineseCalendar::Range() const { return {2321912, 2488462}; }
+
+DayNumberRange ChineseCalendar::ComputedRange() const { return Years().Days(); }
 
 std::string ChineseCalendar::OutsideRangeReason() const {
     return "the Chinese calendar before 1645 followed other rules, and after 2100 no published table fixes its months";
@@ -180,9 +182,33 @@ std::vector<CalendarSystem::MonthName> ChineseCalendar::MonthNames() const {
     return names;
 }
 
+namespace {
+
+// ICU's date of one day, where no correction touches its month or the start of the next.
+std::optional<IcuDate> UncorrectedDateOf(DayNumber n) {
+    const std::optional<IcuDate> d = IcuDateOf(IcuCalendarKind::kChinese, n);
+    if (!d) return std::nullopt;
+    const DayNumber monthStart = n - d->day + 1;
+    for (const Correction& c : kCorrections)
+        if (c.icuFirstDay >= monthStart && c.icuFirstDay <= monthStart + 31) return std::nullopt;
+    return d;
+}
+
+}  // namespace
+
+std::optional<CalendarDay> ChineseCalendar::SingleDayDate(DayNumber n) {
+    const std::optional<IcuDate> d = UncorrectedDateOf(n);
+    if (!d) return std::nullopt;
+    return CalendarDay{d->extendedYear, d->month, d->day, d->leapMonth};
+}
+
 CalendarDay ChineseCalendar::FromDayNumber(DayNumber n) const {
     const DayNumberRange range = Range();
-    if (std::optional<IcuDate> d = Years().DateOf(std::clamp(n, range.first, range.last)))
+    n = std::clamp(n, range.first, range.last);
+    static std::atomic<int> singleDays{0};
+    if (TakeSingleDayLookup(singleDays))
+        if (std::optional<CalendarDay> d = SingleDayDate(n)) return *d;
+    if (std::optional<IcuDate> d = Years().DateOf(n))
         return {d->extendedYear, d->month, d->day, d->leapMonth};
     // Only when ICU fails: day 0 of month 0, which no lookup accepts.
     return {kFirstYear, 0, 0, false};

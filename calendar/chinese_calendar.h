@@ -30,6 +30,11 @@ public:
     std::string_view Name() const override { return "Chinese"; }
     std::string_view YearNumbering() const override;
     DayNumberRange Range() const override;
+    // The range as the year table computes it from ICU (for the test that checks Range()).
+    DayNumberRange ComputedRange() const;
+    // The date of one day inside Range() asked of ICU alone, without its year's table; none
+    // where the table would be needed. The first days a process asks for are answered so.
+    static std::optional<CalendarDay> SingleDayDate(DayNumber n);
     std::string OutsideRangeReason() const override;
     std::vector<CalendarMonth> MonthsOf(std::int64_t year) const override;
     std::string MonthNameIn(std::int64_t year, int month, bool leapMonth) const override;

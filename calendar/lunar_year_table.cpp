@@ -67,4 +67,9 @@ DayNumberRange LunarYearTable::Days() const {
     return {first->front().firstDay, last->back().firstDay + last->back().days - 1};
 }
 
+bool TakeSingleDayLookup(std::atomic<int>& taken) {
+    return taken.load(std::memory_order_relaxed) < kSingleDayLookups &&
+           taken.fetch_add(1, std::memory_order_relaxed) < kSingleDayLookups;
+}
+
 }  // namespace chronel

@@ -15,6 +15,13 @@
 
 namespace chronel {
 
+// The first few days asked of a calendar are answered by asking ICU for the day alone (tens of
+// microseconds) instead of computing its year (a millisecond or more of ICU's astronomy for the
+// year and its neighbours): a command that shows one day needs no year. From the
+// kSingleDayLookups-th day on, years are computed and kept, for runs of many days.
+inline constexpr int kSingleDayLookups = 16;
+bool TakeSingleDayLookup(std::atomic<int>& taken);
+
 class LunarYearTable {
 public:
     // `compute` gives a year's months in order (empty when it cannot); the table holds the

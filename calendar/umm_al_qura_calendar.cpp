@@ -33,10 +33,12 @@ const LunarYearTable& Years() {
 
 }  // namespace
 
-DayNumberRange UmmAlQuraCalendar::Range() const {
-    static const DayNumberRange range = Years().Days();
-    return range;
-}
+// The table's first and last days as ICU 72 gives them, written here so that a day's date
+// does not compute the table's two end years first (several milliseconds of ICU's astronomy);
+// a test checks them against ComputedRange().
+DayNumberRange UmmAlQuraCalendar::Range() const { return {2408762, 2515426}; }
+
+DayNumberRange UmmAlQuraCalendar::ComputedRange() const { return Years().Days(); }
 
 std::vector<CalendarMonth> UmmAlQuraCalendar::MonthsOf(std::int64_t year) const {
     std::vector<CalendarMonth> out;
@@ -53,9 +55,19 @@ std::vector<CalendarSystem::MonthName> UmmAlQuraCalendar::MonthNames() const {
     return names;
 }
 
+std::optional<CalendarDay> UmmAlQuraCalendar::SingleDayDate(DayNumber n) {
+    const std::optional<IcuDate> d = IcuDateOf(IcuCalendarKind::kUmmAlQura, n);
+    if (!d) return std::nullopt;
+    return CalendarDay{d->extendedYear, d->month, d->day, false};
+}
+
 CalendarDay UmmAlQuraCalendar::FromDayNumber(DayNumber n) const {
     const DayNumberRange range = Range();
-    if (std::optional<IcuDate> d = Years().DateOf(std::clamp(n, range.first, range.last)))
+    n = std::clamp(n, range.first, range.last);
+    static std::atomic<int> singleDays{0};
+    if (TakeSingleDayLookup(singleDays))
+        if (std::optional<CalendarDay> d = SingleDayDate(n)) return *d;
+    if (std::optional<IcuDate> d = Years().DateOf(n))
         return {d->extendedYear, d->month, d->day, false};
     // Only when ICU fails: day 0 of month 0, which no lookup accepts.
     return {kFirstYear, 0, 0, false};

@@ -18,7 +18,6 @@ const char kAlmanacUsage[] =
     "Usage: chronel almanac --year Y [--city NAME | --lat DEG --lon DEG --tz HOURS] [--clock standard|local] "
     "[--format text|csv|json|ics]\n";
 
-namespace {
 
 const char kAlmanacHelp[] =
     "Every day of a Gregorian year at one place: astronomical, nautical and civil dawn, sunrise,\n"
@@ -26,7 +25,8 @@ const char kAlmanacHelp[] =
     "the Moon's transit and moonset, the Moon's light and age at local noon, the principal\n"
     "phases and the next equinox or solstice. Times in Universal Time where marked \"Z\", else\n"
     "at the place's clock.\n\n"
-    "  --year Y        the year (-4000 to 100000)\n"
+    "  --year Y        the year, within the almanac's span: -2000 to 6000 (astronomical\n"
+    "                  numbering), where its series of the Sun and the Moon hold\n"
     "  --city NAME | --lat DEG --lon DEG --tz HOURS\n"
     "                  the place (none: the default city)\n"
     "  --clock C       standard (the fixed offset, default) or local (the zone's rules)\n"
@@ -34,6 +34,8 @@ const char kAlmanacHelp[] =
     "                  with the year's principal phases, equinoxes and solstices; years 1\n"
     "                  to 9999 only)\n"
     "  --help          show this help\n";
+
+namespace {
 
 // Julian Day of the Unix epoch, for the time of export.
 constexpr double kUnixEpochJD = 2440587.5;
@@ -62,10 +64,12 @@ AlmanacCommand ParseAlmanacCommand(const std::vector<std::string>& args, const C
     }
     if (!year) throw UsageError("--year is needed");
     command.year = *year;
+    if (!InAlmanacSpan(command.year))
+        throw UsageError("the year " + std::to_string(command.year) + " is " + OutsideAlmanacSpanText());
     if (command.format == AlmanacFormat::ICalendar && !IcsHoldsYear(command.year))
         throw UsageError("an iCalendar file holds only the years " + std::to_string(kIcsFirstYear) + " to " +
                          std::to_string(kIcsLastYear) + ", not " + std::to_string(command.year) +
-                         " (csv and json hold every year)");
+                         " (csv and json hold every year of the almanac's span)");
     command.place = place.Resolve(catalogues);
     return command;
 }

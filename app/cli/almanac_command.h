@@ -20,6 +20,7 @@ struct AlmanacCommand {
 };
 
 extern const char kAlmanacUsage[];
+extern const char kAlmanacHelp[];  // the whole help text
 
 AlmanacCommand ParseAlmanacCommand(const std::vector<std::string>& args, const Catalogues& catalogues);
 

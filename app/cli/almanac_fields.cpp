@@ -1,10 +1,45 @@
 #include "app/cli/almanac_fields.h"
 
 namespace chronel {
+namespace {
+
+// A day outside the almanac's span: every key, without a value. JSON holds null and the reason
+// under "reason"; a table, whose columns are fixed, shows the reason in each text column (where
+// a day's words such as "always above" stand) and leaves the numbers empty.
+void WriteUnavailableAlmanac(FieldSink& sink, const std::string& reason) {
+    const bool table = sink.Tabular();
+    const auto text = [&](std::string_view key) {
+        if (table)
+            sink.Text(key, reason);
+        else
+            sink.Null(key);
+    };
+    for (const AlmanacEventRow& e : kAlmanacEventRows) text(e.key);
+    for (const char* key : {"solarNoonAltitude", "dayLength", "moonIllumination", "moonAge", "moonWaxing", "deltaT"})
+        sink.Null(key);
+    if (table) {
+        text("phases");
+    } else {
+        sink.BeginArray("phases");
+        sink.EndArray();
+    }
+    sink.BeginObject("nextSeason");
+    text("name");
+    sink.Null("ut");
+    sink.EndObject();
+    if (!table) sink.Text("reason", reason);
+}
+
+}  // namespace
 
 void WriteAlmanacObject(FieldSink& sink, std::string_view key, const AlmanacTexts& t, bool withDate) {
     sink.BeginObject(key);
     if (withDate) sink.Text("date", t.date);
+    if (!t.unavailable.empty()) {
+        WriteUnavailableAlmanac(sink, t.unavailable);
+        sink.EndObject();
+        return;
+    }
     for (const AlmanacEventRow& e : kAlmanacEventRows) sink.Text(e.key, t.*e.text);
     if (t.solarNoonAltitude)
         sink.Number("solarNoonAltitude", *t.solarNoonAltitude);

@@ -9,7 +9,6 @@
 #include "calendar/day_numbers.h"
 
 namespace chronel {
-namespace {
 
 const char kCalendarsUsage[] = "Usage: chronel calendars [--format text|json]\n";
 
@@ -20,6 +19,8 @@ const char kCalendarsHelp[] =
     "it gives a date for, with their Gregorian dates (astronomical years).\n\n"
     "  --format F   text (default) or json (an array of objects)\n"
     "  --help       show this help\n";
+
+namespace {
 
 std::string GregorianText(DayNumber n) {
     const CalendarDate d = JDToGregorian(static_cast<double>(n) - 0.5);

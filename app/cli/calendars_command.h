@@ -10,6 +10,9 @@
 
 namespace chronel {
 
+extern const char kCalendarsUsage[];  // the usage line
+extern const char kCalendarsHelp[];   // the whole help text
+
 // The whole subcommand; returns the exit status.
 int RunCalendarsCommand(const std::vector<std::string>& args);
 

@@ -29,7 +29,6 @@ const char kConvertUsage[] =
     "Usage: chronel convert --region NAME [--era NAME] \"D MONTH Y\" [--format text|json|csv] | chronel convert "
     "--calendar KEY \"D MONTH Y\" [--format ...] | chronel convert --batch FILE|-\n";
 
-namespace {
 
 const char kConvertHelp[] =
     "Which day a date written in a region's reckoning is: every day on which the region's\n"
@@ -49,6 +48,8 @@ const char kConvertHelp[] =
     "                  columns readings, julian_day, gregorian, julian, others, weekday_matches,\n"
     "                  problem; a malformed row says so in its problem column\n"
     "  --help          show this help\n";
+
+namespace {
 
 struct DayOfReading {
     DatePanelTexts panels;

@@ -20,6 +20,7 @@ struct ConvertCommand {
 };
 
 extern const char kConvertUsage[];
+extern const char kConvertHelp[];  // the whole help text
 
 ConvertCommand ParseConvertCommand(const std::vector<std::string>& args);  // throws UsageError
 

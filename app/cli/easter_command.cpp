@@ -15,7 +15,6 @@ namespace chronel {
 
 const char kEasterUsage[] = "Usage: chronel easter YEAR [--to YEAR2] [--format text|json|csv]\n";
 
-namespace {
 
 const char kEasterHelp[] =
     "The Easter Sunday of each year from YEAR to YEAR2 (AD years; default YEAR2 = YEAR): the\n"
@@ -24,6 +23,8 @@ const char kEasterHelp[] =
     "  --to YEAR2   last year (at least YEAR, at most 1000000)\n"
     "  --format F   text (default), json (an array of objects), or csv (a header row, then a row a year)\n"
     "  --help       show this help\n";
+
+namespace {
 
 constexpr int kLastYear = 1000000;
 

@@ -16,6 +16,7 @@ struct EasterCommand {
 };
 
 extern const char kEasterUsage[];
+extern const char kEasterHelp[];  // the whole help text
 
 EasterCommand ParseEasterCommand(const std::vector<std::string>& args);  // throws UsageError
 

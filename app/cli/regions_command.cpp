@@ -10,7 +10,6 @@
 #include "history/core/region_names.h"
 
 namespace chronel {
-namespace {
 
 const char kRegionsUsage[] = "Usage: chronel regions [NAME|NUMBER] [--sources]\n";
 
@@ -22,6 +21,8 @@ const char kRegionsHelp[] =
     "NUMBER shows that region alone.\n\n"
     "  --sources    also the sources of the region's facts (the notes of the transitions file)\n"
     "  --help       show this help\n";
+
+namespace {
 
 std::string JulianDateText(const CTransition& t) {
     std::string text = std::to_string(t.m_day) + " ";

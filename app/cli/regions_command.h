@@ -13,6 +13,9 @@
 namespace chronel {
 
 // The whole subcommand; returns the exit status.
+extern const char kRegionsUsage[];  // the usage line
+extern const char kRegionsHelp[];   // the whole help text
+
 int RunRegionsCommand(const std::vector<std::string>& args);
 
 // One region (number: its place in the table and in catalogues.regions), or every region when

@@ -68,7 +68,9 @@ DayReport ComputeDay(const DayQuery& query, const Catalogues& catalogues) {
     r.easter = MakeComputusTexts(d.m_gregYear, d.m_julYear, g_monthNames);
     r.localDates = {ComputeLocalDateRow(query.regionA, d, catalogues), ComputeLocalDateRow(query.regionB, d, catalogues)};
     r.moon = Moon(d.m_jd, query.options.phaseInUniversalTime);
-    if (query.options.almanac) {
+    if (query.options.almanac && !InAlmanacSpan(d.m_gregYear)) {
+        r.almanacTexts = OutsideAlmanacSpanTexts(d.m_gregYear, d.m_gregMonth, d.m_gregDay);
+    } else if (query.options.almanac) {
         // The almanac's clock is the place's zone with clock time, else its fixed offset.
         const bool zone = r.clock.zoneApplied;
         const UtcOffsetAt clockOffset = zone ? clock->offsetAt : FixedUtcOffset(p.timeZone);

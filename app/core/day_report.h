@@ -53,7 +53,7 @@ struct DayReport {
     ComputusTexts easter;    // the Computus window's texts for the years shown
     std::array<LocalDateRowReport, 2> localDates;  // rows A and B
     std::optional<Almanac> almanac;       // when asked for
-    std::optional<AlmanacTexts> almanacTexts;
+    std::optional<AlmanacTexts> almanacTexts;  // with a reason and no almanac outside its span
     std::vector<CalendarDateReport> calendars;  // when asked for: every calendar beyond the panels
 };
 

@@ -44,6 +44,10 @@ std::string PlaceText(const DayPlace& place) {
 }
 
 void AlmanacLines(std::string& out, const AlmanacTexts& a) {
+    if (!a.unavailable.empty()) {
+        Line(out, "Almanac", a.unavailable);
+        return;
+    }
     out += "Almanac\n";
     Line(out, "  Astronomical dawn", a.astronomicalDawn);
     Line(out, "  Nautical dawn", a.nauticalDawn);

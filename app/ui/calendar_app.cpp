@@ -18,7 +18,7 @@ void PrepareApplication() {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("chronel");
     QApplication::setApplicationDisplayName("Chronel");
-    QApplication::setOrganizationName("chronel");  // settings in ~/.config/chronel/
+    QApplication::setOrganizationName("chronel");
     QApplication::setOrganizationDomain("chronel.org");
     QApplication::setDesktopFileName("org.chronel.Chronel");
     QApplication::setApplicationVersion(CHRONEL_VERSION);

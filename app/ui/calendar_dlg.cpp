@@ -372,19 +372,48 @@ void CCalendarDlg::SetPlace(const ObserverPlace& position, std::optional<int> ci
 }
 
 void CCalendarDlg::AttachSettings(std::unique_ptr<QSettings> settings) {
-    m_settings = std::move(settings);
-    if (!m_settings) return;
-    const bool clockTime = m_settings->value(kClockTimeSetting, false).toBool();
+    // The stored values are applied first and the file attached after, so applying them writes
+    // nothing back (a folder that cannot be written to is not reported before any choice).
+    m_settings.reset();
+    if (!settings) return;
+    const bool clockTime = settings->value(kClockTimeSetting, false).toBool();
     if (clockTime != m_clockTimeAction->isChecked()) m_clockTimeAction->setChecked(clockTime);
-    const bool phaseInUt = m_settings->value(kPhaseInUniversalTimeSetting, false).toBool();
+    const bool phaseInUt = settings->value(kPhaseInUniversalTimeSetting, false).toBool();
     if (phaseInUt != m_phaseInUtAction->isChecked()) m_phaseInUtAction->setChecked(phaseInUt);
+    // Each stored value the menu does not offer leaves that setting at its default.
+    CalendarSettings calendars, stored;
+    stored.islamicShiftDays = settings->value(kIslamicShiftSetting, calendars.islamicShiftDays).toInt();
+    stored.mayanCorrelation = settings->value(kMayanCorrelationSetting, calendars.mayanCorrelation).toInt();
+    if (ValidCalendarSettings({stored.islamicShiftDays, calendars.mayanCorrelation})) calendars.islamicShiftDays = stored.islamicShiftDays;
+    if (ValidCalendarSettings({calendars.islamicShiftDays, stored.mayanCorrelation})) calendars.mayanCorrelation = stored.mayanCorrelation;
+    SetCalendarSettings(calendars);
+    m_settings = std::move(settings);
+}
+
+void CCalendarDlg::SetCalendarSettings(const CalendarSettings& settings) {
+    if (ValidCalendarSettings(settings) && !(settings == m_options.calendarSettings)) {
+        m_options.calendarSettings = settings;
+        KeepSettings({{kIslamicShiftSetting, settings.islamicShiftDays}, {kMayanCorrelationSetting, settings.mayanCorrelation}});
+        UpdateAllPanels();
+    }
+    CheckCalendarSettingsItems();  // also after a refused value: the items show what is in force
+}
+
+// Written at once, so a folder that cannot be written to is found when the choice is made (as
+// the Locations window's "Set as default" does), not silently at the end.
+void CCalendarDlg::KeepSettings(std::initializer_list<std::pair<const char*, QVariant>> values) {
+    if (!m_settings) return;
+    for (const auto& [key, value] : values) m_settings->setValue(key, value);
+    if (!SaveUserSettings(*m_settings, std::cerr))
+        ShowMessageBox(this, "Could not save the settings.\n" + m_settings->fileName() +
+                                 " cannot be written; the setting holds until the window closes.");
 }
 
 void CCalendarDlg::SetPhaseInUniversalTime(bool on) {
     if (m_phaseInUtAction->isChecked() != on) m_phaseInUtAction->setChecked(on);  // calls back here
     if (m_options.phaseInUniversalTime == on) return;
     m_options.phaseInUniversalTime = on;
-    if (m_settings) m_settings->setValue(kPhaseInUniversalTimeSetting, on);
+    KeepSettings({{kPhaseInUniversalTimeSetting, on}});
     UpdateAllPanels();
 }
 
@@ -428,7 +457,7 @@ void CCalendarDlg::GoToDayNumber(DayNumber day) {
 }
 
 void CCalendarDlg::ShowAlmanac() {
-    if (!m_report.almanacTexts) return;
+    if (!m_report.almanacTexts) return;  // outside the span it holds the reason instead
     m_almanacDlg->ShowDay(*m_report.almanacTexts, m_place.position.latitude < 0, QString::fromStdString(m_place.name));
 }
 
@@ -447,7 +476,7 @@ void CCalendarDlg::SetClockTime(bool on) {
     if (m_clockTimeAction->isChecked() != on) m_clockTimeAction->setChecked(on);  // calls back here
     if (m_options.clockTime == on) return;
     m_options.clockTime = on;
-    if (m_settings) m_settings->setValue(kClockTimeSetting, on);
+    KeepSettings({{kClockTimeSetting, on}});
     UpdateAllPanels();
 }
 

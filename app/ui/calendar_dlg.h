@@ -6,9 +6,11 @@
 
 #include <QRect>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/core/catalogues.h"
 #include "app/core/date_state.h"
@@ -22,6 +24,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QSettings;
+class QVariant;
 
 namespace chronel {
 
@@ -33,6 +36,9 @@ class CLocationsDlg;
 // The catalogues of the data folder in use, as the main window reads them at start-up (errors
 // in the files go to standard error).
 std::shared_ptr<const Catalogues> LoadWindowCatalogues();
+
+// True for the values the Settings menu offers (shift -2..+2; correlation 584283 or 584285).
+bool ValidCalendarSettings(const CalendarSettings& settings);
 
 class CCalendarDlg : public TemplateDialog {
     Q_OBJECT
@@ -71,6 +77,10 @@ public:
     const DayOptions& Options() const { return m_options; }
     // The next phase's date and time in Universal Time (less ΔT); the context menu's item.
     void SetPhaseInUniversalTime(bool on);
+    // Local practice of two calendars of the Calendars window (the Settings menu's radio items):
+    // the Islamic tabular date written -2..+2 days later, and the Maya correlation (584283 or
+    // 584285). Values outside those are ignored.
+    void SetCalendarSettings(const CalendarSettings& settings);
 
     // The Almanac window (Ctrl+L): created on first use, then shown again; it follows every
     // change of day or place while it is open.
@@ -151,6 +161,10 @@ private:
     bool AlmanacShown() const;
     bool CalendarsShown() const;
     void BuildMenuBar();
+    QMenu* AddCalendarSettingsItems(QMenu* settings);
+    void CheckCalendarSettingsItems();
+    // Stores the values and writes the file; a failure is said on standard error and in a box.
+    void KeepSettings(std::initializer_list<std::pair<const char*, QVariant>> values);
     void ShowClockSign(const ClockReport& clock);
 
     std::shared_ptr<const Catalogues> m_catalogues;
@@ -161,6 +175,8 @@ private:
     std::unique_ptr<QSettings> m_settings;
     QAction* m_clockTimeAction = nullptr;
     QAction* m_phaseInUtAction = nullptr;
+    std::array<QAction*, 5> m_islamicShiftActions{};  // shifts -2..+2
+    std::array<QAction*, 2> m_mayanCorrelationActions{};  // 584283, 584285
     QAction* m_almanacAction = nullptr;
     QAction* m_calendarsAction = nullptr;
     QAction* m_aboutAction = nullptr;

@@ -98,6 +98,19 @@ struct Almanac {
     AlmanacSeason nextSeason;  // the first equinox or solstice from the day's start on
 };
 
+// The years (Gregorian, astronomical numbering) over which the almanac's series hold. The Sun
+// comes from the truncated VSOP87 (earth_vsop87.h), whose full theory Bretagnon and Francou
+// give for 4000 years either side of J2000 (to about an arc second), and Meeus (Astronomical
+// Algorithms, Appendix III) tests the truncated terms over -2000 to +6000; the Moon's
+// positions, the phases (Meeus ch. 49), the seasons (ch. 27, tables for -1000 to +3000) and
+// ΔT are polynomials in time fitted to the present millennia, whose errors grow with the
+// square of the time and more: by AD 20 000 the seasons fall on the wrong days, by 30 000 the
+// twilights come out of order, and at AD 1 000 000 the Moon is thousands of days "old".
+// Outside this span the almanac says so instead of giving numbers.
+inline constexpr int kAlmanacFirstYear = -2000;
+inline constexpr int kAlmanacLastYear = 6000;
+constexpr bool InAlmanacSpan(int year) { return year >= kAlmanacFirstYear && year <= kAlmanacLastYear; }
+
 // The almanac of the Gregorian date (astronomical year) at latitude and longitude (decimal
 // degrees, north and east positive). The local day runs from midnight at searchUtcOffset hours
 // east of Greenwich; clockOffset gives the clock time of every instant.

@@ -135,4 +135,16 @@ AlmanacTexts FormatAlmanacTexts(const Almanac& a) {
     return t;
 }
 
+std::string OutsideAlmanacSpanText() {
+    return "outside the almanac's span (years " + std::to_string(kAlmanacFirstYear) + " to " +
+           std::to_string(kAlmanacLastYear) + ")";
+}
+
+AlmanacTexts OutsideAlmanacSpanTexts(int year, int month, int day) {
+    AlmanacTexts t;
+    t.date = FormatIsoDate(year, month, day);
+    t.unavailable = OutsideAlmanacSpanText();
+    return t;
+}
+
 }  // namespace chronel

@@ -18,6 +18,9 @@ struct AlmanacPhaseTexts {
 
 struct AlmanacTexts {
     std::string date;  // "YYYY-MM-DD" (Gregorian, astronomical year)
+    // Why the day has no almanac (OutsideAlmanacSpanText); empty when it has one. With a
+    // reason every other member is empty or zero.
+    std::string unavailable;
 
     // Each: the clock time "HH:MM" (two, "00:08, 23:56", on a day with two events of the
     // kind), or "always above", "always below" or "none".
@@ -62,6 +65,12 @@ inline constexpr std::array<AlmanacEventRow, 12> kAlmanacEventRows = {{
 inline constexpr std::size_t kAlmanacSunEventRows = 9;  // the rest are the Moon's
 
 AlmanacTexts FormatAlmanacTexts(const Almanac& almanac);
+
+// "outside the almanac's span (years -2000 to 6000)"
+std::string OutsideAlmanacSpanText();
+
+// The texts of a date outside the span: the date and the reason, nothing else.
+AlmanacTexts OutsideAlmanacSpanTexts(int year, int month, int day);
 
 // "always above", "always below", "none"; empty for kHappens.
 std::string EventStateText(EventState state);

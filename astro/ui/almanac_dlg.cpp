@@ -181,6 +181,27 @@ void AlmanacDlg::showEvent(QShowEvent* event) {
 void AlmanacDlg::Fill(const AlmanacTexts& t, bool southernObserver, const QString& placeName) {
     setWindowTitle(placeName.isEmpty() ? QStringLiteral("Almanac")
                                        : QStringLiteral("Almanac - ") + placeName);
+    // Outside the span every value reads "-----" (the program's blank, which a screen reader
+    // reads too, where an empty value would read as its label), the Moon is hidden, the line by
+    // the button says why, and there is no year to export.
+    const bool outside = !t.unavailable.empty();
+    moon_->setVisible(!outside);
+    exportButton_->setEnabled(!outside);
+    if (outside) {
+        const QString blank = QStringLiteral("-----");
+        for (SelectableValueLabel* v : eventValues_) v->SetValue(blank);
+        for (SelectableValueLabel* v : {noonAltitude_, dayLength_, illumination_, age_, deltaT_, nextSeason_}) v->SetValue(blank);
+        for (const PhaseRow& cells : phaseRows_) {
+            cells.name->clear();
+            cells.ut->SetValue({});
+            cells.local->SetValue({});
+        }
+        status_->setText(QString::fromStdString("No almanac: this day is " + t.unavailable + "."));
+        showingSpanNote_ = true;
+        return;
+    }
+    if (showingSpanNote_) status_->clear();
+    showingSpanNote_ = false;
     // A value repaints only the glyphs that changed, and only itself: the labels are of fixed
     // size, so no new text asks the window for a new layout.
     for (std::size_t i = 0; i < kAlmanacEventRows.size(); ++i) {
@@ -211,6 +232,10 @@ QString AlmanacDlg::statusText() const { return status_->text(); }
 bool AlmanacDlg::WriteYearFile(const QString& path, YearFileFormat format, QString* error) {
     if (!exportYear_) {
         *error = QStringLiteral("nothing to export");
+        return false;
+    }
+    if (!InAlmanacSpan(year_)) {
+        *error = QStringLiteral("the year %1 is %2").arg(year_).arg(QString::fromStdString(OutsideAlmanacSpanText()));
         return false;
     }
     if (format == YearFileFormat::kICalendar && !IcsHoldsYear(year_)) {

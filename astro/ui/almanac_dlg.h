@@ -86,6 +86,7 @@ private:
     QPushButton* exportButton_ = nullptr;
     MoonDisc* moon_ = nullptr;
 
+    bool showingSpanNote_ = false;  // status_ says the day is outside the almanac's span
     std::optional<PendingDay> pending_;
     int year_ = 2000;
     YearExport exportYear_;

@@ -11,6 +11,8 @@
 #include "app/cli/day_fields.h"
 #include "app/core/catalogues.h"
 #include "app/core/day_engine.h"
+#include "app/core/day_text.h"
+#include "calendar/day_numbers.h"
 
 namespace chronel {
 namespace {
@@ -158,6 +160,80 @@ TEST(DayJsonValues, ATableGetsNoNewColumns) {
     for (const char* key : {"julianDayNumber", "gregorian.iso", "julian.iso", "events.sunrise.time", "moon.nextPhaseUt"})
         EXPECT_EQ(table.count(key), 0u) << key;
     EXPECT_EQ(table.count("julianDay"), 1u);
+}
+
+// The almanac holds over the years -2000 to 6000 (astronomical numbering) and says so outside:
+// on both sides of each end, the days inside have an almanac that is still in order (the Sun's
+// crossings in the order of the day, the Moon's age within a lunation, the phases around the
+// day, the next season within the year); the days outside have none, the text says why, JSON
+// holds every key as null with a reason, and CSV keeps its columns, the reason in the texts.
+TEST(AlmanacSpan, HoldsInsideAndSaysSoOutside) {
+    const struct {
+        int year, month, day;
+        bool inside;
+    } cases[] = {{-2001, 12, 31, false}, {-2000, 1, 1, true}, {6000, 12, 31, true}, {6001, 1, 1, false}};
+    const std::string reason = "outside the almanac's span (years -2000 to 6000)";
+    const auto almanacKeys = [](const std::map<std::string, Value>& values) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : values)
+            if (key.starts_with("almanac.")) keys.push_back(key);
+        return keys;
+    };
+    DayQuery inSpan;
+    inSpan.jd = GregorianToJD(1, 1, 2000);
+    inSpan.place = London();
+    inSpan.options.almanac = true;
+    const auto written = [](const DayQuery& q, bool tabular) {
+        RecordingSink sink(tabular);
+        WriteDayFields(ComputeDay(q, Shipped()), sink);
+        return sink.values;
+    };
+    const std::vector<std::string> jsonKeys = almanacKeys(written(inSpan, false));
+    const std::vector<std::string> csvKeys = almanacKeys(written(inSpan, true));
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year));
+        DayQuery q = inSpan;
+        q.jd = GregorianToJD(c.day, c.month, c.year);
+        const DayReport r = ComputeDay(q, Shipped());
+        ASSERT_TRUE(r.almanacTexts);
+        EXPECT_EQ(r.almanac.has_value(), c.inside);
+        if (c.inside) {
+            const Almanac& a = *r.almanac;
+            EXPECT_EQ(r.almanacTexts->unavailable, "");
+            double last = q.jd - 1;
+            for (const AlmanacEvent* e : {&a.astronomicalDawn, &a.nauticalDawn, &a.civilDawn, &a.sunrise, &a.solarNoon,
+                                          &a.sunset, &a.civilDusk, &a.nauticalDusk, &a.astronomicalDusk}) {
+                ASSERT_TRUE(e->at);  // London in winter: every crossing happens
+                EXPECT_GT(e->at->jdUt, last);
+                last = e->at->jdUt;
+            }
+            EXPECT_LT(last, q.jd + 1);
+            EXPECT_GE(a.moonAgeDays, 0.0);
+            EXPECT_LT(a.moonAgeDays, 29.6);
+            ASSERT_FALSE(a.phases.empty());
+            EXPECT_GT(a.phases.front().at.jdUt, q.jd - 8.5);  // the last phase before the day
+            EXPECT_LT(a.phases.back().at.jdUt, q.jd + 17);    // the first two after it
+            EXPECT_EQ(a.nextSeason.kind, SeasonKind::kMarchEquinox);
+            EXPECT_GT(a.nextSeason.at.jdUt, q.jd + 70);  // 31 December / 1 January to March
+            EXPECT_LT(a.nextSeason.at.jdUt, q.jd + 90);
+            continue;
+        }
+        EXPECT_EQ(r.almanacTexts->unavailable, reason);
+        EXPECT_NE(FormatDayText(r).find("\nAlmanac:                    " + reason + "\n"), std::string::npos);
+        const auto json = written(q, false);
+        std::vector<std::string> keys = almanacKeys(json);
+        EXPECT_EQ(json.at("almanac.reason").text, reason);
+        keys.erase(std::find(keys.begin(), keys.end(), "almanac.reason"));
+        std::vector<std::string> expected = jsonKeys;  // less the phases, an empty list here
+        std::erase_if(expected, [](const std::string& k) { return k.starts_with("almanac.phases."); });
+        EXPECT_EQ(keys, expected);
+        for (const std::string& key : keys) EXPECT_EQ(json.at(key).kind, Value::kNull) << key;
+        const auto csv = written(q, true);
+        EXPECT_EQ(almanacKeys(csv), csvKeys);
+        EXPECT_EQ(csv.at("almanac.sunrise").text, reason);
+        EXPECT_EQ(csv.at("almanac.moonAge").kind, Value::kNull);
+    }
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <iostream>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "app/cli/csv_sink.h"
 #include "app/cli/day_fields.h"
@@ -26,6 +28,8 @@
 #include "app/ui/quick_button.h"
 #include "app/ui/calendars_dlg.h"
 #include "app/ui/user_settings.h"
+#include "locations/core/default_city_paths.h"
+#include "platform/core/data_dir.h"
 #include "astro/ui/almanac_dlg.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/resources.h"
@@ -372,12 +376,153 @@ private slots:
         QVERIFY(second.Options().clockTime);
         QVERIFY(second.SystemMenu()->actions()[1]->isChecked());
 
-        qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
-        QDir(folder.path()).mkpath("chronel/chronel.conf");  // a folder where the file should be
+    }
+
+    // A setting that cannot be written is said at once, on standard error and in a box (as a
+    // default city that cannot be saved is), and holds until the window closes; a stored
+    // setting applied at start-up writes nothing, so an unwritable folder says nothing then.
+    void failedSettingsSaveIsReported() {
+        QTemporaryDir folder;
+        QFile blocker(folder.filePath("blocker"));  // a file where the folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString path = folder.filePath("blocker/chronel.conf");
+        QStringList boxes;
+        SetMessageBoxHandler([&](const QString& text) { boxes << text; });
         std::ostringstream errors;
-        QVERIFY(!OpenUserSettings(errors));
-        QVERIFY(errors.str().find("chronel.conf: cannot be read; using the default settings") != std::string::npos);
+        std::streambuf* const oldErrors = std::cerr.rdbuf(errors.rdbuf());
+        CCalendarDlg dlg;
+        dlg.AttachSettings(std::make_unique<QSettings>(path, QSettings::IniFormat));
+        const std::string atStart = errors.str();
+        MenuItem(dlg, "Settings", "Clock time (daylight saving)")->trigger();
+        const std::string afterClock = errors.str();
+        MenuItem(dlg, "Settings", "Maya correlation 584285 (Lounsbury)")->trigger();
+        std::cerr.rdbuf(oldErrors);
+        SetMessageBoxHandler(nullptr);
+
+        QCOMPARE(atStart, std::string());
+        const std::string line = path.toStdString() + ": cannot be written; the settings hold until the window closes\n";
+        QCOMPARE(afterClock, line);
+        QCOMPARE(errors.str(), line + line);  // one line a choice, though this one sets two keys
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[0], "Could not save the settings.\n" + path + " cannot be written; the setting holds until the window closes.");
+        QVERIFY(dlg.Options().clockTime);
+        QCOMPARE(dlg.Options().calendarSettings.mayanCorrelation, 584285);
+
+        // Stored values applied at start-up write nothing (a rewrite by QSettings would drop
+        // the comment line).
+        const QString good = folder.filePath("good.conf");
+        const QByteArray text = "[display]\nclockTime=true\n; written by hand\n\n[calendars]\nislamicShiftDays=-1\n";
+        {
+            QFile file(good);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        {
+            CCalendarDlg second;
+            second.AttachSettings(std::make_unique<QSettings>(good, QSettings::IniFormat));
+            QVERIFY(second.Options().clockTime);
+            QCOMPARE(second.Options().calendarSettings.islamicShiftDays, -1);
+        }
+        QFile file(good);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), text);
+    }
+
+    // The settings and the user's default city share one configuration folder. A relative
+    // XDG_CONFIG_HOME is ignored, as the XDG Base Directory rules ask (it once put the settings
+    // under the working directory while the default city went to ~/.config).
+    void settingsLiveBesideTheDefaultCity_data() {
+        QTest::addColumn<QString>("xdg");      // XDG_CONFIG_HOME, "<tmp>" standing for the folder
+        QTest::addColumn<QString>("expected");  // the configuration folder, the same way
+        QTest::newRow("absolute") << "<tmp>/xdg" << "<tmp>/xdg/chronel";
+        QTest::newRow("relative") << "xdg" << "<tmp>/home/.config/chronel";
+        QTest::newRow("dot") << "./xdg" << "<tmp>/home/.config/chronel";
+        QTest::newRow("unset") << "" << "<tmp>/home/.config/chronel";
+    }
+    void settingsLiveBesideTheDefaultCity() {
+        QFETCH(QString, xdg);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        const QString tmp = folder.path();
+        QDir(tmp).mkpath("work");
+        const QString oldCwd = QDir::currentPath();
+        const QByteArray oldHome = qgetenv("HOME");
+        QVERIFY(QDir::setCurrent(tmp + "/work"));
+        qputenv("HOME", (tmp + "/home").toUtf8());
+        qputenv("XDG_CONFIG_HOME", QString(xdg).replace("<tmp>", tmp).toUtf8());
+        std::ostringstream errors;
+        std::unique_ptr<QSettings> settings = OpenUserSettings(errors);
+        const DefaultCityPaths city = ChooseDefaultCityPaths(false, "/usr/share/chronel/Data", UserConfigDir());
+        QVERIFY(settings);
+        settings->setValue(kClockTimeSetting, true);
+        settings->sync();
+        const QString settingsFolder = QFileInfo(settings->fileName()).absolutePath();
+        QVERIFY(QDir::setCurrent(oldCwd));
+        qputenv("HOME", oldHome);
         qunsetenv("XDG_CONFIG_HOME");
+
+        QCOMPARE(errors.str(), std::string());
+        QCOMPARE(settingsFolder, QString(expected).replace("<tmp>", tmp));
+        QCOMPARE(QString::fromStdString(city.write.parent_path().string()), settingsFolder);
+        QVERIFY(QFileInfo::exists(settingsFolder + "/chronel.conf"));
+        QVERIFY(QDir(tmp + "/work").isEmpty());  // nothing under the working directory
+    }
+
+    // The settings file is read as the data files are: a folder, a FIFO (which would block an
+    // ordinary open for ever) or a file beyond kMaxUserSettingsFileBytes (a 200 MB one cost half
+    // a minute and gigabytes when it was parsed whole) is reported in one line and the defaults
+    // are used; the window still opens. A file of settings that are not ours is read as usual.
+    void faultySettingsFileIsReportedAndIgnored_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");  // empty: read without a word
+        QTest::newRow("folder") << "folder" << "chronel.conf: cannot be read (is a directory); using the default settings\n";
+        QTest::newRow("FIFO") << "fifo" << "chronel.conf: cannot be read (is a FIFO); using the default settings\n";
+        QTest::newRow("200 MB") << "huge" << "chronel.conf: cannot be read (larger than 65536 bytes); using the default settings\n";
+        QTest::newRow("one byte too many") << "limit+1" << "chronel.conf: cannot be read (larger than 65536 bytes); using the default settings\n";
+        QTest::newRow("at the limit") << "limit" << "";
+    }
+    void faultySettingsFileIsReportedAndIgnored() {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        QDir(folder.path()).mkpath("chronel");
+        const QString path = folder.filePath("chronel/chronel.conf");
+        if (kind == "folder") {
+            QDir(folder.path()).mkpath("chronel/chronel.conf");
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // A clock-time setting, then comment lines up to the size wanted.
+            const QByteArray head = "[display]\nclockTime=true\n";
+            const qint64 size = kind == "huge" ? qint64{200} << 20 : qint64(kMaxUserSettingsFileBytes) + (kind == "limit+1" ? 1 : 0);
+            file.write(head);
+            if (kind == "huge") {
+                QVERIFY(file.resize(size));  // sparse: costs no disk
+            } else {
+                file.write(QByteArray(size - head.size() - 1, ';'));
+                file.write("\n");
+            }
+        }
+        qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+        std::ostringstream errors;
+        std::unique_ptr<QSettings> settings = OpenUserSettings(errors);
+        qunsetenv("XDG_CONFIG_HOME");
+        if (message.isEmpty()) {
+            QCOMPARE(errors.str(), std::string());
+            QVERIFY(settings);
+            QCOMPARE(settings->value(kClockTimeSetting).toBool(), true);
+            return;
+        }
+        QVERIFY(!settings);
+        QCOMPARE(QString::fromStdString(errors.str()), QFileInfo(path).absoluteFilePath() + ": " + message.section(": ", 1));
+        CCalendarDlg dlg;
+        dlg.AttachSettings(std::move(settings));
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QVERIFY(!dlg.Options().clockTime);
     }
 
     // A date typed into a row as the region wrote it moves the window to that day; no match
@@ -530,6 +675,64 @@ private slots:
         QVERIFY(MenuItem(dlg, "Day", "Today"));
         QVERIFY(MenuItem(dlg, "Help", "About Chronel..."));
         QVERIFY(MenuItem(dlg, "File", "Export year..."));
+    }
+
+    // The Settings menu's calendar items apply at once to the open Calendars window and are
+    // kept between runs. 1 January 2000 is 24 Ramadan 1420 in the tabular calendar
+    // (python3-convertdate: islamic.from_gregorian(2000, 1, 1)), so a date written one day later
+    // shows 23 Ramadan that day; its Long Count is 12.19.6.15.2 at correlation 584283
+    // (JDN 2451545 - 584283 = 1867262 days) and 12.19.6.15.0 at 584285.
+    void calendarSettingsFromTheMenu() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("chronel.conf");
+        const auto islamicDay = [](const CCalendarDlg& d) {
+            const CalendarsDlg& w = *d.CalendarsWindow();
+            return w.Texts(w.RowOf("islamic")).fields;
+        };
+        const auto longCount = [](const CCalendarDlg& d) {
+            const CalendarsDlg& w = *d.CalendarsWindow();
+            return w.Texts(w.RowOf("mayan")).fields[0];
+        };
+        {
+            CCalendarDlg dlg;
+            dlg.AttachSettings(std::make_unique<QSettings>(path, QSettings::IniFormat));
+            dlg.show();
+            dlg.OnOpenCalendars();
+            QCOMPARE(islamicDay(dlg), (std::vector<std::string>{"24", "Ramadan", "1420"}));
+            QCOMPARE(longCount(dlg), std::string("12.19.6.15.2"));
+            QAction* tabular = MenuItem(dlg, "Settings", "Islamic date: tabular");
+            QAction* later = MenuItem(dlg, "Settings", "Islamic date: one day later");
+            QAction* gmt = MenuItem(dlg, "Settings", "Maya correlation 584283 (GMT)");
+            QAction* lounsbury = MenuItem(dlg, "Settings", "Maya correlation 584285 (Lounsbury)");
+            QVERIFY(tabular && later && gmt && lounsbury);
+            QVERIFY(MenuItem(dlg, "Settings", "Islamic date: two days earlier"));
+            QVERIFY(tabular->isChecked() && !later->isChecked() && gmt->isChecked());
+            later->trigger();
+            QVERIFY(later->isChecked() && !tabular->isChecked());
+            QCOMPARE(dlg.Options().calendarSettings.islamicShiftDays, 1);
+            QCOMPARE(islamicDay(dlg), (std::vector<std::string>{"23", "Ramadan", "1420"}));
+            lounsbury->trigger();
+            QVERIFY(lounsbury->isChecked() && !gmt->isChecked());
+            QCOMPARE(longCount(dlg), std::string("12.19.6.15.0"));
+            SaveScreenshot(dlg.CalendarsWindow(), "calendars-shifted");
+        }
+        {
+            CCalendarDlg dlg;
+            dlg.AttachSettings(std::make_unique<QSettings>(path, QSettings::IniFormat));
+            QCOMPARE(dlg.Options().calendarSettings, (CalendarSettings{1, 584285}));
+            QVERIFY(MenuItem(dlg, "Settings", "Islamic date: one day later")->isChecked());
+            QVERIFY(MenuItem(dlg, "Settings", "Maya correlation 584285 (Lounsbury)")->isChecked());
+        }
+        {
+            QSettings edited(path, QSettings::IniFormat);  // a shift the menu does not offer
+            edited.setValue(kIslamicShiftSetting, 7);
+            edited.setValue(kMayanCorrelationSetting, 584285);
+        }
+        CCalendarDlg dlg;
+        dlg.AttachSettings(std::make_unique<QSettings>(path, QSettings::IniFormat));
+        QCOMPARE(dlg.Options().calendarSettings, (CalendarSettings{0, 584285}));  // the shift alone refused
+        QVERIFY(MenuItem(dlg, "Settings", "Islamic date: tabular")->isChecked());
+        QVERIFY(MenuItem(dlg, "Settings", "Maya correlation 584285 (Lounsbury)")->isChecked());
     }
 
     // File > Export year... writes the year of the day shown through the Almanac's export.

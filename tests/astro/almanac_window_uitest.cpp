@@ -280,6 +280,41 @@ private slots:
         QCOMPARE(clipboard->text(), time.mid(3));
     }
 
+    // The last day of the span shows its almanac; the first day after it shows no number (each
+    // value "-----"), the
+    // line by the button says why, the Moon is hidden and there is no year to export; back in
+    // the span everything returns.
+    void outsideTheSpanSaysSoInsteadOfNumbers() {
+        AlmanacDlg dlg;
+        const AlmanacTexts last = FormatAlmanacTexts(ComputeAlmanac(6000, 12, 31, 51.5072, -0.1276, 0.0, FixedUtcOffset(0.0)));
+        dlg.ShowDay(last, false, QStringLiteral("London"));
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(ReadValue(dlg, QStringLiteral("Sunrise")), QString::fromStdString(last.sunrise));
+        QVERIFY(!last.sunrise.empty());
+        QPushButton* button = nullptr;
+        for (QPushButton* b : dlg.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Export year...")) button = b;
+        QVERIFY(button && button->isEnabled());
+
+        dlg.ShowDay(OutsideAlmanacSpanTexts(6001, 1, 1), false, QStringLiteral("London"));
+        QCOMPARE(dlg.statusText(), QStringLiteral("No almanac: this day is outside the almanac's span (years -2000 to 6000)."));
+        for (const char* label : {"Astronomical dawn", "Sunrise", "Solar noon", "Moonset", "Illuminated"})
+            QCOMPARE(ReadValue(dlg, QString::fromUtf8(label)), QStringLiteral("-----"));
+        QVERIFY(!dlg.moonDisc()->isVisible());
+        QVERIFY(!button->isEnabled());
+        dlg.SetYearExport([](int, YearFileFormat) { return std::string("date\n"); });
+        QString why;
+        QVERIFY(!dlg.WriteYearFile(QStringLiteral("/nonexistent/x.csv"), YearFileFormat::kCsv, &why));
+        QCOMPARE(why, QStringLiteral("the year 6001 is outside the almanac's span (years -2000 to 6000)"));
+        SaveScreenshot(dlg, "outside-span");
+
+        dlg.ShowDay(last, false, QStringLiteral("London"));
+        QCOMPARE(dlg.statusText(), QString());
+        QCOMPARE(ReadValue(dlg, QStringLiteral("Sunrise")), QString::fromStdString(last.sunrise));
+        QVERIFY(dlg.moonDisc()->isVisible() && button->isEnabled());
+    }
+
     void exportWritesTheChosenFileOrSaysWhyNot() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());

@@ -74,6 +74,9 @@ for file in "$src"/Data/*.txt; do
   same_file "$stage$data/$(basename "$file")" "$file"
 done
 
+# The manual page, as the build made it, where man looks for section 1.
+same_file "$root/man/man1/chronel.1" "$build/chronel.1"
+
 # The program and the window program it starts; the installed program answers a subcommand from
 # any folder with the installed data.
 prefix=$stage$(dirname "$datadir")
