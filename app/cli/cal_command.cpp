@@ -32,8 +32,6 @@ namespace chronel {
 const char kCalUsage[] =
     "Usage: chronel cal [--region NAME] [--calendar KEY] [MONTH] YEAR [--monday] [--format text|json] [-o FILE]\n";
 
-namespace {
-
 const char kCalHelp[] =
     "A month (MONTH YEAR) or a whole year (YEAR, three months across) as a calendar sheet.\n"
     "With --region, the days as that region wrote them: MONTH 1..12 (or its name) of YEAR\n"
@@ -47,6 +45,8 @@ const char kCalHelp[] =
     "  --format F      text (default) or json (an object: region, calendar, year, months)\n"
     "  -o FILE         write to FILE instead of standard output\n"
     "  --help          show this help\n";
+
+namespace {
 
 constexpr std::int64_t kLastRegionYear = 9999;
 constexpr std::int64_t kYearLimit = 1000000;

@@ -27,6 +27,7 @@ struct CalCommand {
 };
 
 extern const char kCalUsage[];
+extern const char kCalHelp[];  // the whole help text
 
 // Throws UsageError. The catalogues are read for the region's name.
 CalCommand ParseCalCommand(const std::vector<std::string>& args, const Catalogues& catalogues);

@@ -1,6 +1,7 @@
 #include "app/cli/program_help.h"
 
 #include "app/cli/almanac_command.h"
+#include "app/cli/cal_command.h"
 #include "app/cli/calendars_command.h"
 #include "app/cli/convert_command.h"
 #include "app/cli/day_command.h"
@@ -36,14 +37,15 @@ const char kProgramHelp[] =
     "  Escape                     close the window\n\n"
     "Data files are read from Data/ in the current folder, or from the installed copy.\n";
 
-const std::array<SubcommandHelp, 6>& SubcommandHelps() {
-    static const std::array<SubcommandHelp, 6> helps = {{
+const std::array<SubcommandHelp, 7>& SubcommandHelps() {
+    static const std::array<SubcommandHelp, 7> helps = {{
         {"day", kDayUsage, kDayHelp},
         {"almanac", kAlmanacUsage, kAlmanacHelp},
         {"convert", kConvertUsage, kConvertHelp},
         {"easter", kEasterUsage, kEasterHelp},
         {"calendars", kCalendarsUsage, kCalendarsHelp},
         {"regions", kRegionsUsage, kRegionsHelp},
+        {"cal", kCalUsage, kCalHelp},
     }};
     return helps;
 }
