@@ -2,7 +2,9 @@
 //   command-line-timing CHRONEL [RUNS]
 // 1. `chronel day --format json` (one day, the default city) against `ncal -e 2026` (Debian's
 //    ncal, the Easter date of a year), run alternately RUNS times each: median wall time.
-// 2. `chronel day --days 36525 --format csv` (a century, every field): days per second; and
+// 2. `chronel cal --region "United Kingdom" 1752` (the year of England's reform, three months
+//    across) against `ncal -s GB 1752` (the same year with the same gap), alternately.
+// 3. `chronel day --days 36525 --format csv` (a century, every field): days per second; and
 //    the same with `--calendars all` (every registered calendar as well).
 // Run from a folder with Data/ (make bench runs it from the repository).
 #include <cstdio>
@@ -36,6 +38,19 @@ int main(int argc, char** argv) {
     std::printf("chronel day --format json (median of %d): %.2f ms, ncal -e 2026 %.2f ms, ratio %.2f (target <= 2); "
                 "peak memory %.1f MiB\n",
                 runs, dMed * 1e3, nMed * 1e3, dMed / nMed, dayPeak / 1024.0);
+
+    // chronel --version beside them: the start of the process alone (loading its libraries),
+    // which no subcommand can go below.
+    std::vector<double> calTimes, ncalYearTimes, versionTimes;
+    for (int i = 0; i < runs; ++i) {
+        calTimes.push_back(Run({chronel, "cal", "--region", "United Kingdom", "1752"}, "").seconds);
+        ncalYearTimes.push_back(Run({ncal, "-s", "GB", "1752"}, "").seconds);
+        versionTimes.push_back(Run({chronel, "--version"}, "").seconds);
+    }
+    const double calMed = Median(calTimes), ncalYearMed = Median(ncalYearTimes), versionMed = Median(versionTimes);
+    std::printf("chronel cal --region \"United Kingdom\" 1752 (median of %d): %.2f ms, ncal -s GB 1752 %.2f ms, "
+                "ratio %.2f (target <= 2); chronel --version %.2f ms\n",
+                runs, calMed * 1e3, ncalYearMed * 1e3, calMed / ncalYearMed, versionMed * 1e3);
 
     constexpr int kCentury = 36525;
     std::vector<double> centuryTimes;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/cli/almanac_command.h"
+#include "app/cli/cal_command.h"
 #include "app/cli/calendars_command.h"
 #include "app/cli/convert_command.h"
 #include "app/cli/day_command.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "convert") return chronel::RunConvertCommand({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "calendars") return chronel::RunCalendarsCommand({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "regions") return chronel::RunRegionsCommand({args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "cal") return chronel::RunCalCommand({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "easter") return chronel::RunEasterCommand({args.begin() + 1, args.end()});
     if (!args.empty() && !args[0].empty() && args[0][0] != '-') {
         std::fprintf(stderr, "chronel: unknown subcommand %s\nTry 'chronel --help'.\n",

@@ -16,6 +16,6 @@ struct SubcommandHelp {
 };
 
 // Every subcommand, in the order of the program's help.
-const std::array<SubcommandHelp, 6>& SubcommandHelps();
+const std::array<SubcommandHelp, 7>& SubcommandHelps();
 
 }  // namespace chronel
