@@ -41,6 +41,9 @@ std::optional<OffsetSpan> PosixRuleSpanAt(const std::string& rule, std::int64_t 
                                              : info.begin.time_since_epoch().count() + shift;
         span.end = unbounded ? info.end.time_since_epoch().count()
                              : info.end.time_since_epoch().count() + shift;
+        // The library reads some rules it cannot apply (a month 18, a week 0) and answers
+        // with a span that does not hold the instant: such a rule is not read.
+        if (!(span.begin <= unixSeconds && unixSeconds < span.end)) return std::nullopt;
         return span;
     } catch (const std::exception&) {
         return std::nullopt;

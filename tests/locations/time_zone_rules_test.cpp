@@ -1,3 +1,4 @@
+#include "locations/core/posix_tz_rule.h"
 #include "locations/core/time_zone_rules.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,19 @@ TEST(TimeZoneRules, UnknownIdsAreReportedNotThrown) {
     for (const char* id : {"Nowhere/Atlantis", "", "../../etc/passwd", "europe/london"}) {
         EXPECT_FALSE(TimeZoneRules::Find(id)) << id;
     }
+}
+
+TEST(PosixRule, ASpanHoldsItsInstantOrTheRuleIsNotRead) {
+    // Europe/London's closing rule in 2050 (15 March 2050 00:00 UT: GMT, until 27 March 01:00).
+    const auto london = PosixRuleSpanAt("GMT0BST,M3.5.0/1,M10.5.0", 2530915200);
+    ASSERT_TRUE(london);
+    EXPECT_EQ(london->offsetSeconds, 0);
+    EXPECT_LE(london->begin, 2530915200);
+    EXPECT_EQ(london->end, 2531955600);  // Python zoneinfo: BST from 27 March 2050 01:00 UT
+    // Month 18 and week 0 do not exist; the library reads the text but its span missed the
+    // instant (found by fuzzing). Such a rule is refused, so the zone keeps its fixed offset.
+    EXPECT_FALSE(PosixRuleSpanAt("GMT5BST,M3.0.0/1,M18.5.0", 0));
+    EXPECT_FALSE(PosixRuleSpanAt("not a rule", 0));
 }
 
 TEST(PlaceClock, ZoneRulesWhenKnownElseTheFixedOffset) {
