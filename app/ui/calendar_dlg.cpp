@@ -1,6 +1,8 @@
 #include "app/ui/calendar_dlg.h"
 
 #include <QClipboard>
+#include <QComboBox>
+#include <QCompleter>
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -207,6 +209,17 @@ void CCalendarDlg::FillRegionLists() {
     };
     select(kRegionAList, kDefaultRegionA);
     select(kRegionBList, kDefaultRegionB);
+    // 86 names: typing any part of one ("westf", "protestant") offers the names that hold it,
+    // and picking one picks the region, as choosing it from the list does.
+    for (int list : {kRegionAList, kRegionBList}) {
+        auto* combo = qobject_cast<QComboBox*>(Control(list));
+        if (!combo || !combo->isEditable()) continue;
+        auto* completer = new QCompleter(combo->model(), combo);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setFilterMode(Qt::MatchContains);
+        completer->setCompletionMode(QCompleter::PopupCompletion);
+        combo->setCompleter(completer);
+    }
 }
 
 void CCalendarDlg::ConnectHandlers() {

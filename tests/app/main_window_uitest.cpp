@@ -2,6 +2,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLabel>
@@ -95,6 +98,26 @@ private slots:
         QTest::keyClick(dlg.Control(1000), Qt::Key_Escape);
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    }
+
+    void aRegionIsFoundByTypingAPartOfItsName() {
+        CCalendarDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        auto* combo = qobject_cast<QComboBox*>(dlg.Control(1052));
+        QVERIFY(combo && combo->completer());
+        // Any case, any part of the name: "westf" offers the Duchy of Westphalia alone.
+        combo->completer()->setCompletionPrefix("westf");
+        QCOMPARE(combo->completer()->completionCount(), 1);
+        QCOMPARE(combo->completer()->currentCompletion(), QString("Duchy of Westphalia (Westfalen)"));
+        // Picking the offered name picks the region: the row follows it.
+        combo->lineEdit()->setFocus();
+        combo->lineEdit()->selectAll();  // as Tab into the field leaves it
+        QTest::keyClicks(combo->lineEdit(), "westf");
+        QTRY_VERIFY(combo->completer()->popup()->isVisible());
+        QTest::keyClick(combo->completer()->popup(), Qt::Key_Down);
+        QTest::keyClick(combo->completer()->popup(), Qt::Key_Return);
+        QTRY_COMPARE(QString::fromStdString(dlg.ItemText(1052, dlg.SelectedItem(1052))), QString("Duchy of Westphalia (Westfalen)"));
     }
 
     void aboutBoxFromTheContextMenu() {
