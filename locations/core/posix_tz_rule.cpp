@@ -15,6 +15,10 @@ using std::chrono::seconds;
 // rule date ("last Sunday of March"), repeats after them.
 constexpr std::int64_t kCycleSeconds = 146097LL * 86400;
 
+// Clocks have kept from -15:56 (Manila before 1845, local mean time) to +15:13 (Sitka before
+// 1867); a day and an hour either way is more than any clock has shown.
+constexpr int kMaxClockOffsetSeconds = 25 * 3600;
+
 // The library keeps years in 16 bits. Instants after 2800 are moved by whole cycles into
 // 2400..2800 (after the last stored transition of every zone file) and moved back after.
 std::int64_t CycleStart() {
@@ -44,6 +48,8 @@ std::optional<OffsetSpan> PosixRuleSpanAt(const std::string& rule, std::int64_t 
         // The library reads some rules it cannot apply (a month 18, a week 0) and answers
         // with a span that does not hold the instant: such a rule is not read.
         if (!(span.begin <= unixSeconds && unixSeconds < span.end)) return std::nullopt;
+        // Nor one whose offset no clock can have (the library takes up to 167 hours).
+        if (span.offsetSeconds <= -kMaxClockOffsetSeconds || span.offsetSeconds >= kMaxClockOffsetSeconds) return std::nullopt;
         return span;
     } catch (const std::exception&) {
         return std::nullopt;

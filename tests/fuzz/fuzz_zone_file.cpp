@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string rule(reinterpret_cast<const char*>(data + 8), size - 8);
         if (const auto span = PosixRuleSpanAt(rule, seconds)) {
             FUZZ_CHECK(span->begin <= seconds && seconds < span->end);
-            FUZZ_CHECK(span->offsetSeconds > -25 * 3600 && span->offsetSeconds < 26 * 3600);
+            FUZZ_CHECK(span->offsetSeconds > -25 * 3600 && span->offsetSeconds < 25 * 3600);
         }
     }
     // The whole input as a zone file.

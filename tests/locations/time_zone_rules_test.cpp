@@ -108,6 +108,7 @@ TEST(PosixRule, ASpanHoldsItsInstantOrTheRuleIsNotRead) {
     // instant (found by fuzzing). Such a rule is refused, so the zone keeps its fixed offset.
     EXPECT_FALSE(PosixRuleSpanAt("GMT5BST,M3.0.0/1,M18.5.0", 0));
     EXPECT_FALSE(PosixRuleSpanAt("not a rule", 0));
+    EXPECT_FALSE(PosixRuleSpanAt("<-100>100", 0));  // 100 hours: no clock's offset
 }
 
 TEST(PlaceClock, ZoneRulesWhenKnownElseTheFixedOffset) {
