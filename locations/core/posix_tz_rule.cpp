@@ -15,8 +15,8 @@ using std::chrono::seconds;
 // rule date ("last Sunday of March"), repeats after them.
 constexpr std::int64_t kCycleSeconds = 146097LL * 86400;
 
-// Clocks have kept from -15:56 (Manila before 1845, local mean time) to +15:13 (Sitka before
-// 1867); a day and an hour either way is more than any clock has shown.
+// The time-zone database's offsets run from -15:56:08 (Manila's local mean time before 1845) to
+// +14:58:47 (Sitka's before 1867); a day and an hour either way is more than any clock showed.
 constexpr int kMaxClockOffsetSeconds = 25 * 3600;
 
 // The library keeps years in 16 bits. Instants after 2800 are moved by whole cycles into
