@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "icu_table_checks.h"
+
 #include "calendar/chinese_calendar.h"
 #include "calendar/lunar_year_table.h"
 
@@ -166,23 +168,9 @@ TEST(ChineseCalendar, IcuOutsideItsReachGivesNoAnswer) {
     EXPECT_EQ(d->extendedYear, 4621);
 }
 
-TEST(ChineseCalendar, TheWrittenRangeIsTheOneTheTableComputes) {
-    const ChineseCalendar c;
-    EXPECT_EQ(c.Range().first, c.ComputedRange().first);
-    EXPECT_EQ(c.Range().last, c.ComputedRange().last);
-}
+TEST(ChineseCalendar, TheWrittenRangeIsTheOneTheTableComputes) { ExpectTheWrittenRangeIsTheComputedOne<ChineseCalendar>(); }
 
-TEST(ChineseCalendar, ADayAskedOfICUAloneIsTheDateOfTheTable) {
-    // The first days a process asks for skip the year's table; they must be the table's dates.
-    const ChineseCalendar c;
-    int asked = 0;
-    for (DayNumber n = c.Range().first; n <= c.Range().last; n += 37) {
-        const std::optional<CalendarDay> single = ChineseCalendar::SingleDayDate(n);
-        if (!single) continue;
-        ++asked;
-        ASSERT_EQ(*single, c.FromDayNumber(n)) << n;
-    }
-    EXPECT_GT(asked, 1000);
-}
+// The first days a process asks for skip the year's table; they must be the table's dates.
+TEST(ChineseCalendar, ADayAskedOfICUAloneIsTheDateOfTheTable) { ExpectSingleDaysAreTheTablesDates<ChineseCalendar>(); }
 
 }  // namespace

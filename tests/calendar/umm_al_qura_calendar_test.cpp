@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "icu_table_checks.h"
+
 #include "calendar/umm_al_qura_calendar.h"
 
 using namespace chronel;
@@ -89,23 +91,9 @@ TEST(UmmAlQuraCalendar, MonthStartsMatchAnIndependentConverter) {
     EXPECT_EQ(rows, 360);
 }
 
-TEST(UmmAlQuraCalendar, TheWrittenRangeIsTheOneTheTableComputes) {
-    const UmmAlQuraCalendar c;
-    EXPECT_EQ(c.Range().first, c.ComputedRange().first);
-    EXPECT_EQ(c.Range().last, c.ComputedRange().last);
-}
+TEST(UmmAlQuraCalendar, TheWrittenRangeIsTheOneTheTableComputes) { ExpectTheWrittenRangeIsTheComputedOne<UmmAlQuraCalendar>(); }
 
-TEST(UmmAlQuraCalendar, ADayAskedOfICUAloneIsTheDateOfTheTable) {
-    // The first days a process asks for skip the year's table; they must be the table's dates.
-    const UmmAlQuraCalendar c;
-    int asked = 0;
-    for (DayNumber n = c.Range().first; n <= c.Range().last; n += 37) {
-        const std::optional<CalendarDay> single = UmmAlQuraCalendar::SingleDayDate(n);
-        if (!single) continue;
-        ++asked;
-        ASSERT_EQ(*single, c.FromDayNumber(n)) << n;
-    }
-    EXPECT_GT(asked, 1000);
-}
+// The first days a process asks for skip the year's table; they must be the table's dates.
+TEST(UmmAlQuraCalendar, ADayAskedOfICUAloneIsTheDateOfTheTable) { ExpectSingleDaysAreTheTablesDates<UmmAlQuraCalendar>(); }
 
 }  // namespace
