@@ -12,6 +12,7 @@
 #include "history/core/calendar_codes.h"
 #include "history/core/written_date.h"
 #include "history/core/written_date_text.h"
+#include "history/core/year_as_written.h"
 
 namespace chronel {
 
@@ -44,41 +45,6 @@ std::optional<int> PhaseOn(const std::vector<std::pair<DayNumber, int>>& phases,
     for (const auto& [day, kind] : phases)
         if (day == n) return kind;
     return std::nullopt;
-}
-
-const CYearStyle* StyleNamed(std::span<const CYearStyle> styles, const std::string& name) {
-    for (const CYearStyle& s : styles)
-        if (s.m_name == name) return &s;
-    return nullptr;
-}
-
-// A calendar named by a transition whose months are the Julian twelve (the Swedish calendar,
-// the Julian or Gregorian calendar named, or kept a day behind across the date line).
-bool HasJulianMonths(const LocalDate& local) {
-    if (local.reckoning != LocalReckoning::Calendar) return local.HasDate();
-    if (!local.calendar) return false;
-    const std::optional<int> code = CodeOfCalendar(local.calendar->Key());
-    const NamedCalendarCode* named = code ? FindNamedCalendarCode(*code) : nullptr;
-    return named && named->julianMonths;
-}
-
-// The year as the row writes it ("1751", "II"), with its second number where the year style
-// lags the January year (1 January to the day before the style's new year: "1750/51"), by the
-// rule the written-date lookup reads it back with; a style that numbers its year ahead of
-// the January year (the Pisan) is never written double.
-std::string YearAsWritten(const LocalDate& local, std::span<const CYearStyle> styles) {
-    const bool julianDays = local.reckoning == LocalReckoning::Julian ||
-                            (local.reckoning == LocalReckoning::Calendar && HasJulianMonths(local));
-    const CYearStyle* style = julianDays ? StyleNamed(styles, local.styleName) : nullptr;
-    const bool beforeNewYear = style && (local.month < style->m_startMonth ||
-                                         (local.month == style->m_startMonth && local.day < style->m_startDay));
-    if (!style || !StyleHasDualYears(*style) || style->m_yearShift != 0 || !beforeNewYear) return LocalYearText(local);
-    WrittenDate w;
-    w.day = local.day;
-    w.month = local.month;
-    w.year = local.year;
-    w.dualYear = local.year + 1;
-    return WrittenYearText(w);
 }
 
 // For a calendar kept a day off across the date line (Russian Alaska's Julian, the Spanish
@@ -201,7 +167,7 @@ void ScanRegionDays(const CRegion& region, std::span<const CEra> eras, std::span
         d.year = local.year;
         d.era = local.eraName;
         d.style = local.styleName;
-        d.yearAsWritten = YearAsWritten(local, styles);
+        d.yearAsWritten = LocalYearAsWritten(local, styles);
         d.yearBegins = yearChanged;
         d.easter = IsEasterSunday(local, day);
         sheet.days.push_back(std::move(d));
