@@ -8,6 +8,7 @@
 #include "app/cli/arguments.h"
 #include "app/cli/calendar_options.h"
 #include "app/cli/city_lookup.h"
+#include "app/cli/clue_conversion.h"
 #include "calendar/calendar_date_text.h"
 #include "app/cli/subcommand.h"
 #include "app/cli/csv_sink.h"
@@ -27,7 +28,8 @@ namespace chronel {
 
 const char kConvertUsage[] =
     "Usage: chronel convert --region NAME [--era NAME] \"D MONTH Y\" [--format text|json|csv] | chronel convert "
-    "--calendar KEY \"D MONTH Y\" [--format ...] | chronel convert --batch FILE|-\n";
+    "--calendar KEY \"D MONTH Y\" [--format ...] | chronel convert --region NAME --clue TEXT [--clue TEXT ...] "
+    "[--format ...] | chronel convert --batch FILE|-\n";
 
 
 const char kConvertHelp[] =
@@ -41,6 +43,14 @@ const char kConvertHelp[] =
     "                  keys and month names): the civil day in whose daytime that date falls\n"
     "                  (\"4 Tevet 5787\", \"9 Thermidor 2\", \"2020-W53-4\", \"13.0.0.0.0\")\n"
     "  DATE            \"10 February 1750\", \"10 Feb 1750/51\" (a dual year), \"1 9 7208\"\n"
+    "  --clue TEXT     instead of DATE, one clue of a dating, repeated for each clue: a date\n"
+    "                  (\"20 March 1516/17\", or \"20 March\" without a year), a weekday (\"Friday\"),\n"
+    "                  a year of grace (\"1517\", \"AD 1517\"), an indiction (\"ind. V\"; the year\n"
+    "                  from 1 September, or from 24 September with \"Bede\", 25 December with\n"
+    "                  \"Roman\"). Out come the days on which every clue holds (readings); when\n"
+    "                  there is none, the days on which all but one hold (nearMisses, each with\n"
+    "                  its failingClue) and a sentence naming the clue that fails (problem).\n"
+    "                  At least one clue must fix the year\n"
     "  --format F      text (default), json, or csv (a row a reading)\n"
     "  --batch FILE    a CSV list with the columns region (or calendar, a calendar's key) and\n"
     "                  date (and optionally era and weekday); '-' reads standard input. Out\n"
@@ -112,6 +122,8 @@ ConvertCommand ParseConvertCommand(const std::vector<std::string>& args) {
             command.era = CheckedName(*v, "--era");
         } else if (auto v = in.Option("--calendar")) {
             command.calendar = CheckedName(*v, "--calendar");
+        } else if (auto v = in.Option("--clue")) {
+            command.clues.push_back(*v);
         } else if (auto v = in.Option("--batch")) {
             command.batch = *v;
         } else if (auto v = in.Option("--format")) {
@@ -123,8 +135,15 @@ ConvertCommand ParseConvertCommand(const std::vector<std::string>& args) {
         }
     }
     if (!command.batch.empty()) {
-        if (!command.region.empty() || !command.date.empty() || !command.era.empty() || !command.calendar.empty())
+        if (!command.region.empty() || !command.date.empty() || !command.era.empty() || !command.calendar.empty() ||
+            !command.clues.empty())
             throw UsageError("--batch takes its regions and dates from the file");
+        return command;
+    }
+    if (!command.clues.empty()) {
+        if (!command.date.empty()) throw UsageError("--clue goes instead of a DATE (give the date as one more --clue)");
+        if (!command.calendar.empty() || !command.era.empty()) throw UsageError("--clue goes with --region alone");
+        if (command.region.empty()) throw UsageError("--clue needs --region");
         return command;
     }
     if (!command.calendar.empty()) {
@@ -210,6 +229,7 @@ void WriteCalendarConversion(const ConvertCommand& command, Output& out) {
 
 void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, Output& out) {
     if (!command.calendar.empty()) return WriteCalendarConversion(command, out);
+    if (!command.clues.empty()) return WriteClueConversion(command.region, command.clues, command.format, c, out);
     const auto number = FindRegionNumber(command.region);
     if (!number) throw UsageError(WithCloseRegionNames("unknown region " + QuotedArgument(command.region), command.region));
     const std::string region(g_regionNames[*number]);

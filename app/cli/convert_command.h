@@ -16,6 +16,7 @@ struct ConvertCommand {
     std::string calendar;  // a registered calendar's key instead of a region
     std::string date;    // "D MONTH Y", as written
     std::string batch;   // a CSV file, "-" for standard input; empty for one date
+    std::vector<std::string> clues;  // --clue texts: several clues of one dating instead of a date
     OutputFormat format = OutputFormat::Text;
 };
 
