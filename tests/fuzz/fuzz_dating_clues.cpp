@@ -1,0 +1,84 @@
+// Any text as a set of clues of one dating, separated by ';' (the first byte picks the region
+// of the shipped Data/Transitions.txt): reading and resolving never fail; every clue is read or
+// refused with a sentence; every reading satisfies every clue, every near miss fails exactly
+// the clue it names, and no reading means a sentence saying why.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "history/core/dating_clues.h"
+#include "history/core/eras.h"
+#include "history/core/local_date.h"
+#include "history/core/transitions_file.h"
+#include "history/core/year_styles.h"
+
+namespace {
+
+using namespace chronel;
+
+const std::array<std::string, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
+                                             "July",    "August",   "September", "October", "November", "December"};
+
+struct Tables {
+    std::vector<CRegion> regions;
+    std::vector<CEra> eras;
+    std::vector<CYearStyle> styles;
+    Tables() {
+        std::ostringstream errors;
+        LoadTransitions(std::string(CHRONEL_SOURCE_DIR) + "/Data/Transitions.txt", regions, errors);
+        FillEraList(eras);
+        FillStyleList(styles);
+    }
+};
+
+std::size_t Failures(const std::vector<std::unique_ptr<DatingClue>>& clues, const ClueMatch& m, const Tables& t,
+                     const CRegion& region, std::size_t& failing) {
+    const CurrentDay current = CurrentDayAt(static_cast<double>(m.day) - 0.5);
+    const LocalDate local = ComputeLocalDate(region, current, t.eras, t.styles);
+    const ClueDay day{m.day, current, local};
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < clues.size(); ++i)
+        if (!clues[i]->Holds(day)) ++count, failing = i;
+    return count;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const Tables t;
+    FUZZ_CHECK(!t.regions.empty());
+    if (size == 0 || size > 400) return 0;
+    const CRegion& region = t.regions[data[0] % t.regions.size()];
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const ClueContext context{region, t.eras, t.styles, kMonths};
+
+    std::vector<std::unique_ptr<DatingClue>> clues;
+    std::size_t start = 0;
+    while (start <= text.size() && clues.size() < 6) {
+        const std::size_t end = std::min(text.find(';', start), text.size());
+        ClueParse p = ParseClue(std::string_view(text).substr(start, end - start), context);
+        FUZZ_CHECK(p.clue == nullptr ? !p.error.empty() : p.error.empty());
+        if (p.clue) clues.push_back(std::move(p.clue));
+        start = end + 1;
+    }
+    const ClueLookup found = ResolveClues(clues, context);
+    FUZZ_CHECK(found.readings.empty() == !found.problem.empty());
+    FUZZ_CHECK(found.readings.empty() || found.nearMisses.empty());
+    FUZZ_CHECK(found.nearMisses.size() <= kMaxNearMisses);
+    for (std::size_t i = 0; i < found.readings.size(); ++i) {
+        if (i > 0) FUZZ_CHECK(found.readings[i - 1].day < found.readings[i].day);
+        std::size_t failing = 0;
+        FUZZ_CHECK(Failures(clues, found.readings[i], t, region, failing) == 0);
+    }
+    for (const ClueMatch& m : found.nearMisses) {
+        std::size_t failing = clues.size();
+        FUZZ_CHECK(Failures(clues, m, t, region, failing) == 1);
+        FUZZ_CHECK(m.failingClue == failing);
+    }
+    return 0;
+}
