@@ -11,6 +11,8 @@
 #include <ostream>
 
 #include "history/core/batch_csv_reader.h"
+#include "history/core/dating_clues.h"
+#include "history/core/region_lookup.h"
 #include "history/core/written_date_text.h"
 #include "platform/core/csv_field.h"
 #include "platform/core/text_encoding.h"
@@ -40,7 +42,7 @@ std::string LowerTrimmed(std::string_view s) {
 }
 
 struct Columns {
-    std::optional<std::size_t> region, calendar, date, era, weekday;
+    std::optional<std::size_t> region, calendar, date, era, weekday, clues;
 };
 
 Columns FindColumns(const std::vector<std::string>& header) {
@@ -52,6 +54,7 @@ Columns FindColumns(const std::vector<std::string>& header) {
         if (name == "date" && !c.date) c.date = i;
         if (name == "era" && !c.era) c.era = i;
         if (name == "weekday" && !c.weekday) c.weekday = i;
+        if (name == "clues" && !c.clues) c.clues = i;
     }
     return c;
 }
@@ -103,6 +106,39 @@ std::optional<int> WeekdayColumn(const std::vector<std::string>& row, const Colu
     return weekday;
 }
 
+// Several clues of one dating, separated by ';' (the date column, when filled, is one more):
+// the days on which all hold; without one, the problem names the clue that fails.
+std::vector<std::string> ConvertClueRow(const std::string& region, const std::string& dateText,
+                                        const std::string& clueText, const BatchContext& ctx) {
+    const std::optional<std::size_t> index = FindRegionIgnoringCase(ctx.regions, region);
+    if (!index) return ProblemOnly(FindRegionNumber(region) ? written_date_text::NoHistory(region)
+                                                                  : written_date_text::UnknownRegion(region));
+    const ClueContext context{ctx.regions[*index], ctx.eras, ctx.styles, ctx.monthNames};
+    std::vector<std::string> texts;
+    if (!dateText.empty()) texts.push_back(dateText);
+    for (std::size_t start = 0; start <= clueText.size();) {
+        const std::size_t end = std::min(clueText.find(';', start), clueText.size());
+        const std::string clue = Trimmed(std::string_view(clueText).substr(start, end - start));
+        if (!clue.empty()) texts.push_back(clue);
+        start = end + 1;
+    }
+    if (texts.size() > kBatchMaxClues)
+        return ProblemOnly("The row has " + std::to_string(texts.size()) + " clues; at most " +
+                           std::to_string(kBatchMaxClues) + " are read.");
+    std::vector<std::unique_ptr<DatingClue>> clues;
+    for (const std::string& text : texts) {
+        ClueParse parsed = ParseClue(text, context);
+        if (!parsed.clue) return ProblemOnly(parsed.error);
+        clues.push_back(std::move(parsed.clue));
+    }
+    const ClueLookup found = ResolveClues(clues, context);
+    WrittenDateLookup lookup;
+    for (const ClueMatch& m : found.readings) lookup.readings.push_back({static_cast<double>(m.day) - 0.5, m.local});
+    if (lookup.readings.empty()) lookup.problem = WrittenDateProblem::InvalidDate;
+    lookup.explanation = found.problem;
+    return BatchResultFields(lookup, std::nullopt);
+}
+
 std::vector<std::string> ConvertRow(const std::vector<std::string>& row, const Columns& columns,
                                     const BatchContext& ctx) {
     const std::string region = columns.region ? Trimmed(row[*columns.region]) : std::string();
@@ -110,8 +146,13 @@ std::vector<std::string> ConvertRow(const std::vector<std::string>& row, const C
     if (!region.empty() && !calendar.empty()) return ProblemOnly("The row names both a region and a calendar.");
     if (region.empty() && calendar.empty())
         return ProblemOnly(columns.calendar ? "The region and the calendar are empty." : "The region is empty.");
-    const std::string dateText = Trimmed(row[*columns.date]);
-    if (dateText.empty()) return ProblemOnly("The date is empty.");
+    const std::string dateText = columns.date ? Trimmed(row[*columns.date]) : std::string();
+    const std::string clueText = columns.clues ? Trimmed(row[*columns.clues]) : std::string();
+    if (!clueText.empty()) {
+        if (!calendar.empty()) return ProblemOnly("Clues are read in a region, not in a calendar.");
+        return ConvertClueRow(region, dateText, clueText, ctx);
+    }
+    if (dateText.empty()) return ProblemOnly(columns.clues ? "The date and the clues are empty." : "The date is empty.");
     if (!calendar.empty()) {
         std::string problem;
         const std::optional<int> weekday = WeekdayColumn(row, columns, problem);
@@ -204,7 +245,7 @@ BatchSummary ConvertBatch(const ReadBytes& read, const WriteBytes& write, std::s
     const Columns columns = FindColumns(header);
     if (headerProblem.empty() && !columns.region && !columns.calendar) {
         headerProblem = "The header row has no \"region\" or \"calendar\" column.";
-    } else if (headerProblem.empty() && !columns.date) {
+    } else if (headerProblem.empty() && !columns.date && !columns.clues) {
         headerProblem = "The header row has no \"date\" column.";
     }
 

@@ -8,9 +8,14 @@
 //
 // Input: a header row naming the columns, ignoring case and surrounding blanks: "region" or
 // "calendar" (a registered calendar's key: the date is then a date of that calendar, "4 Tevet
-// 5787"; a row fills one of the two) and "date" (required), "era" and "weekday" (optional; the
+// 5787"; a row fills one of the two) and "date", "era" and "weekday" (optional; the
 // weekday the document names, an English name or its three-letter abbreviation); other columns
-// are carried through unchanged.
+// are carried through unchanged. A "clues" column holds several clues of one dating,
+// separated by ';' (history/core/dating_clues.h: dates with or without a year, weekdays, years
+// of grace, indictions); a row whose clues are filled is answered from them (its date, when
+// filled too, is one more clue): readings are the days on which every clue holds, and without
+// one the problem names the day on which all but one hold and the clue that fails. Either
+// "date" or "clues" is required.
 // Output: the header and then every row, in the input's order, with its input fields followed
 // by the columns of BatchResultColumns():
 //   readings         number of matching days
@@ -49,6 +54,9 @@ struct BatchSummary {
 
 // A piece of output; false when it could not be written (reading then stops).
 using WriteBytes = std::function<bool(std::string_view piece)>;
+
+// Most clues read from one row.
+inline constexpr std::size_t kBatchMaxClues = 12;
 
 // Reads to the end of the input, writing each row's answer as it goes (in pieces of 64 KiB).
 BatchSummary ConvertBatch(const ReadBytes& read, const WriteBytes& write, std::span<const CRegion> regions,

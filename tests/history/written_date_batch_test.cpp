@@ -103,6 +103,27 @@ TEST_F(WrittenDateBatch, ARowMayNameACalendarInsteadOfARegion) {
               "isoWeek,2020-W53-4,1,2459214.5,2020-12-31,2020-12-18,,,\r\n");
 }
 
+TEST_F(WrittenDateBatch, ARowMayGiveCluesInsteadOfADate) {
+    // 20 March 1517 (Julian) was a Friday (python3-convertdate: julian.to_jd(1517, 3, 20) =
+    // 2275220.5), written 1516 under England's Annunciation year.
+    EXPECT_EQ(Convert("region,date,clues\n"
+                      "United Kingdom,,Friday; 20 March; 1517\n"
+                      "United Kingdom,20 March 1516/17,Thursday\n"
+                      "United Kingdom,,Friday; 20 Marsh\n"
+                      "calendar,,1517\n"),
+              "region,date,clues,readings,julian_day,gregorian,julian,others,weekday_matches,problem\r\n"
+              "United Kingdom,,Friday; 20 March; 1517,1,2275220.5,1517-03-30,1517-03-20,,,\r\n"
+              "United Kingdom,20 March 1516/17,Thursday,0,,,,,,\"No day fits every clue. 20 March 1516/17 (a Friday) "
+              "fits all but \"\"Thursday\"\": it was a Friday.\"\r\n"
+              "United Kingdom,,Friday; 20 Marsh,,,,,,,\"\"\"20 Marsh\"\" is no clue the reader knows: a date "
+              "(\"\"20 March 1517\"\" or \"\"20 March\"\"), a weekday (\"\"Friday\"\"), a year of grace "
+              "(\"\"1517\"\"), an indiction (\"\"ind. XIV\"\").\"\r\n"
+              "calendar,,1517,,,,,,,\"There is no region named \"\"calendar\"\".\"\r\n");
+    EXPECT_EQ(Convert("region,clues\nItaly,\n"),
+              "region,clues,readings,julian_day,gregorian,julian,others,weekday_matches,problem\r\n"
+              "Italy,,,,,,,,The date and the clues are empty.\r\n");
+}
+
 TEST_F(WrittenDateBatch, FileLevelFaultsStillAnswerEveryRow) {
     // No date column: each row says so.
     EXPECT_EQ(Convert("region,when\nItaly,1 1 1600\n"),
