@@ -74,15 +74,34 @@ struct DateWriter {
 
 DayNumber DayOf(double midnightJd) { return static_cast<DayNumber>(std::floor(midnightJd + 0.5)); }
 
-std::string WeekdayName(DayNumber day) {
-    return std::string(kWeekdayNames[static_cast<std::size_t>(WeekdayOf(static_cast<double>(day) - 0.5))]);
+// 0 = Sunday: JD Number 0 was a Monday.
+int WeekdayOfDay(DayNumber day) { return static_cast<int>(FloorRem(day + 1, 7)); }
+
+std::string WeekdayName(DayNumber day) { return std::string(kWeekdayNames[static_cast<std::size_t>(WeekdayOfDay(day))]); }
+
+// The next day's date: historical Julian years (1 BC is followed by AD 1), astronomical
+// Gregorian years.
+void StepJulian(CalendarDate& d) {
+    if (++d.day <= JulianMonthLength(d.month, d.year)) return;
+    d.day = 1;
+    if (++d.month <= 12) return;
+    d.month = 1;
+    d.year = d.year == -1 ? 1 : d.year + 1;
+}
+void StepGregorian(CalendarDate& d) {
+    if (++d.day <= GregorianMonthLength(d.month, d.year)) return;
+    d.day = 1;
+    if (++d.month <= 12) return;
+    d.month = 1;
+    ++d.year;
 }
 
 class WeekdayClue final : public DatingClue {
 public:
     WeekdayClue(std::string text, int weekday) : DatingClue(std::move(text)), m_weekday(weekday) {}
     std::optional<std::vector<DayNumberRange>> Spans() const override { return std::nullopt; }
-    bool Holds(const ClueDay& d) const override { return WeekdayOf(static_cast<double>(d.day) - 0.5) == m_weekday; }
+    bool Holds(const ClueDay& d) const override { return WeekdayOfDay(d.day) == m_weekday; }
+    bool SurelyFails(DayNumber day, const CurrentDay&) const override { return WeekdayOfDay(day) != m_weekday; }
     std::string WhatTheDayWas(const ClueDay& d) const override { return "it was a " + WeekdayName(d.day); }
 
 private:
@@ -99,6 +118,10 @@ public:
     bool Holds(const ClueDay& d) const override {
         return (d.local.reckoning == LocalReckoning::Julian || d.local.reckoning == LocalReckoning::Gregorian) &&
                d.local.day == m_day && d.local.month == m_month;
+    }
+    bool SurelyFails(DayNumber, const CurrentDay& c) const override {
+        return !(c.julian.day == m_day && c.julian.month == m_month) &&
+               !(c.gregorian.day == m_day && c.gregorian.month == m_month);
     }
     std::string WhatTheDayWas(const ClueDay& d) const override {
         const std::string written = m_write(d.local);
@@ -122,6 +145,9 @@ public:
         return spans;
     }
     bool Holds(const ClueDay& d) const override { return std::binary_search(m_days.begin(), m_days.end(), d.day); }
+    bool SurelyFails(DayNumber day, const CurrentDay&) const override {
+        return !std::binary_search(m_days.begin(), m_days.end(), day);
+    }
     std::string WhatTheDayWas(const ClueDay& d) const override {
         const std::string written = m_write(d.local);
         return written.empty() ? "the region wrote no date that day" : "the region wrote it " + written;
@@ -178,6 +204,12 @@ public:
     std::optional<std::vector<DayNumberRange>> Spans() const override { return std::nullopt; }
     bool Holds(const ClueDay& d) const override {
         return IndictionOf(CivilDate(d), m_startMonth, m_startDay) == m_indiction;
+    }
+    bool SurelyFails(DayNumber, const CurrentDay& c) const override {
+        CalendarDate julian = c.julian;
+        if (julian.year < 0) ++julian.year;
+        return IndictionOf(julian, m_startMonth, m_startDay) != m_indiction &&
+               IndictionOf(c.gregorian, m_startMonth, m_startDay) != m_indiction;
     }
     std::string WhatTheDayWas(const ClueDay& d) const override {
         return "it lay in indiction " + RomanNumeral(IndictionOf(CivilDate(d), m_startMonth, m_startDay)) + " (" +
@@ -392,8 +424,19 @@ ClueLookup ResolveClues(std::span<const std::unique_ptr<DatingClue>> clues, cons
         return out;
     }
     for (const DayNumberRange& r : search) {
+        if (r.last < r.first) continue;
+        CurrentDay current = CurrentDayAt(static_cast<double>(r.first) - 0.5);
         for (DayNumber n = r.first; n <= r.last; ++n) {
-            const CurrentDay current = CurrentDayAt(static_cast<double>(n) - 0.5);
+            if (n > r.first) {
+                current.jd += 1.0;
+                StepJulian(current.julian);
+                StepGregorian(current.gregorian);
+            }
+            // Most days fail two clues on their face: no local date needed for them.
+            int surelyFailing = 0;
+            for (const auto& clue : clues)
+                if (clue->SurelyFails(n, current) && ++surelyFailing == 2) break;
+            if (surelyFailing == 2) continue;
             const LocalDate local = ComputeLocalDate(context.region, current, context.eras, context.styles);
             const ClueDay day{n, current, local};
             std::optional<std::size_t> failing;

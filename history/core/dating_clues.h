@@ -56,6 +56,14 @@ public:
     // the clue recurs without end.
     virtual std::optional<std::vector<DayNumberRange>> Spans() const = 0;
     virtual bool Holds(const ClueDay& day) const = 0;
+    // True when the clue cannot hold on the day whatever the region wrote that day (a Thursday
+    // for "Friday"; neither the Julian nor the Gregorian date is 20 March for "20 March"): lets
+    // the search pass over most days without computing their local date. False when unsure.
+    virtual bool SurelyFails(DayNumber day, const CurrentDay& current) const {
+        (void)day;
+        (void)current;
+        return false;
+    }
     // What the day was in this clue's terms, for a sentence about a clue that fails: "it was a
     // Thursday", "it lay in indiction V (from 1 September)".
     virtual std::string WhatTheDayWas(const ClueDay& day) const = 0;

@@ -42,8 +42,12 @@ std::size_t Failures(const std::vector<std::unique_ptr<DatingClue>>& clues, cons
     const LocalDate local = ComputeLocalDate(region, current, t.eras, t.styles);
     const ClueDay day{m.day, current, local};
     std::size_t count = 0;
-    for (std::size_t i = 0; i < clues.size(); ++i)
-        if (!clues[i]->Holds(day)) ++count, failing = i;
+    for (std::size_t i = 0; i < clues.size(); ++i) {
+        const bool holds = clues[i]->Holds(day);
+        // The quick test never rules out a day on which the clue holds.
+        if (holds) FUZZ_CHECK(!clues[i]->SurelyFails(m.day, current));
+        if (!holds) ++count, failing = i;
+    }
     return count;
 }
 
@@ -65,6 +69,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(p.clue == nullptr ? !p.error.empty() : p.error.empty());
         if (p.clue) clues.push_back(std::move(p.clue));
         start = end + 1;
+    }
+    // The quick test against the full one on a few days of the clues' own making.
+    for (std::size_t k = 0; k < 8 && k + 3 < text.size(); ++k) {
+        DayNumber n = 2299161;  // 15 October 1582
+        for (std::size_t b = 0; b < 3; ++b) n = n * 7 + static_cast<unsigned char>(text[k + b]) % 97;
+        n = 1000000 + n % 2000000;
+        ClueMatch m;
+        m.day = n;
+        std::size_t failing = 0;
+        Failures(clues, m, t, region, failing);
     }
     const ClueLookup found = ResolveClues(clues, context);
     FUZZ_CHECK(found.readings.empty() == !found.problem.empty());

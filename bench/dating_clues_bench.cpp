@@ -1,0 +1,77 @@
+// Cost of resolving a set of clues of one dating (read and resolved, as chronel convert --clue
+// does): the target is under 50 us for up to five clues. Run from the repository root (or
+// wherever Data/ is found).
+
+#include <array>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "history/core/dating_clues.h"
+#include "history/core/eras.h"
+#include "history/core/local_date.h"
+#include "history/core/transitions_file.h"
+#include "history/core/year_styles.h"
+#include "platform/core/data_dir.h"
+
+using namespace chronel;
+
+namespace {
+
+const std::array<std::string, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
+                                             "July",    "August",   "September", "October", "November", "December"};
+
+struct Tables {
+    std::vector<CRegion> regions;
+    std::vector<CEra> eras;
+    std::vector<CYearStyle> styles;
+    const CRegion* england = nullptr;
+    Tables() {
+        std::ostringstream errors;
+        LoadTransitions(DataFile("Transitions.txt"), regions, errors);
+        FillEraList(eras);
+        FillStyleList(styles);
+        if (auto i = FindRegionByName(regions, "United Kingdom")) england = &regions[*i];
+    }
+};
+
+const Tables& SharedTables() {
+    static const Tables tables;
+    return tables;
+}
+
+void Resolve(benchmark::State& state, const std::vector<std::string>& texts) {
+    const Tables& t = SharedTables();
+    if (!t.england) {
+        state.SkipWithError("Data/Transitions.txt has no United Kingdom");
+        return;
+    }
+    const ClueContext context{*t.england, t.eras, t.styles, kMonths};
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<DatingClue>> clues;
+        for (const std::string& text : texts) clues.push_back(ParseClue(text, context).clue);
+        ClueLookup found = ResolveClues(clues, context);
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+// Four clues that agree on one day; the year of grace spans three years of days.
+void BM_CluesAgreeing(benchmark::State& state) { Resolve(state, {"Friday", "20 March", "1517", "ind. V"}); }
+BENCHMARK(BM_CluesAgreeing)->Unit(benchmark::kMicrosecond);
+
+// Five clues, one of which fails: the near misses are looked for in the same days.
+void BM_CluesOneFailing(benchmark::State& state) {
+    Resolve(state, {"Thursday", "20 March", "1517", "ind. V", "AD 1517"});
+}
+BENCHMARK(BM_CluesOneFailing)->Unit(benchmark::kMicrosecond);
+
+// A written date among the clues: its days are few.
+void BM_CluesWithAWrittenDate(benchmark::State& state) {
+    Resolve(state, {"20 March 1516/17", "Friday", "ind. V"});
+}
+BENCHMARK(BM_CluesWithAWrittenDate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
