@@ -33,6 +33,10 @@ void PrintMonthPages(QWidget* parent, const PrintedPages& pages);
 // Cancel writes nothing.
 void ExportMonthPdf(QWidget* parent, const PrintedPages& pages, const QString& suggestedFileName);
 
+// Writes the pages as PDF to fileName through a temporary file in the same folder, renamed
+// when complete (QSaveFile): true, or false with the reason in *error and no file left behind.
+bool SaveMonthPdf(const QString& fileName, const PrintedPages& pages, QString* error);
+
 // Draws one page with painter, whose device is pointsToDevice device units per point (the
 // printer's resolution / 72); what PrintMonthPages does for each page.
 void PaintPrintedPage(QPainter& painter, const PrintedPage& page, double pointsToDevice);
