@@ -52,14 +52,6 @@ bool OtherYear(const MonthPageSource& source, const SheetDay& d) {
     return source.regionSheet && d.yearAsWritten != source.sheetYear;
 }
 
-// Where two days stand together in the sheet but their written dates do not follow on.
-bool JumpAfter(const SheetMonth& m, std::size_t i) {
-    if (i + 1 >= m.days.size()) return false;
-    const SheetDay& a = m.days[i];
-    const SheetDay& b = m.days[i + 1];
-    return b.dayNumber == a.dayNumber + 1 && !(b.day == a.day + 1 && b.yearAsWritten == a.yearAsWritten);
-}
-
 // The Moon's principal phases as seen from the northern hemisphere: the first quarter is lit on
 // the right, so its left half is dark.
 DiscFill PhaseFill(int phase) {
@@ -111,8 +103,9 @@ std::vector<std::string> NotesOf(const MonthPageSource& source, const SheetMonth
     return notes;
 }
 
-// What the marks mean, in one line across the bottom of the page, at baseline y.
-void AddLegend(PrintedPage& page, const MonthPageSource& source, double y, double size) {
+// What the marks mean, in lines across the bottom of the page, the last at baseline y. Returns
+// the top of the legend.
+double AddLegend(PrintedPage& page, const MonthPageSource& source, double y, double size) {
     bool easter = false, otherYear = false;
     for (const SheetMonth& m : source.months)
         for (const SheetDay& d : m.days) {
@@ -128,25 +121,45 @@ void AddLegend(PrintedPage& page, const MonthPageSource& source, double y, doubl
     std::vector<Item> items = {{PhaseFill(kNewMoon), false, "New Moon"},
                                {PhaseFill(kFirstQuarter), false, "First Quarter"},
                                {PhaseFill(kFullMoon), false, "Full Moon"},
-                               {PhaseFill(kLastQuarter), false, "Last Quarter (UT)"}};
+                               {PhaseFill(kLastQuarter), false, "Last Quarter (Universal Time)"}};
     if (easter) items.push_back({std::nullopt, true, "Easter Sunday"});
-    if (otherYear) items.push_back({std::nullopt, false, "12 italic: written with another year number", TextFace::Italic});
-    items.push_back({std::nullopt, false, source.mondayFirst ? "Wk: ISO 8601 week" : "Wk: ISO 8601 week (of the Monday)"});
+    if (otherYear) items.push_back({std::nullopt, false, "italic: written with another year number", TextFace::Italic});
+    items.push_back({std::nullopt, false, source.mondayFirst ? "Wk: ISO 8601 week" : "Wk: ISO 8601 week of the Monday"});
     const double r = size * 0.38, gap = size * 1.6;
-    double total = 0;
-    for (const Item& it : items) total += (it.disc || it.cross ? r * 2 + size * 0.4 : 0) + TextWidth(it.text, it.face, size) + gap;
-    double x = (page.width - (total - gap)) / 2;
+    const auto widthOf = [&](const Item& it) {
+        return (it.disc || it.cross ? r * 2 + size * 0.4 : 0) + TextWidth(it.text, it.face, size);
+    };
+    // Items in lines no wider than the space between the margins.
+    std::vector<std::vector<const Item*>> lines(1);
+    double used = 0;
     for (const Item& it : items) {
-        if (it.disc) {
-            page.discs.push_back({x + r, y - size * 0.35, r, *it.disc, 0.5});
-            x += 2 * r + size * 0.4;
-        } else if (it.cross) {
-            AddCross(page, x + r, y - size * 0.85, size * 0.95, 0.8);
-            x += 2 * r + size * 0.4;
+        if (!lines.back().empty() && used + gap + widthOf(it) > page.width - 2 * kMargin) {
+            lines.emplace_back();
+            used = 0;
         }
-        AddText(page, x, y, size, it.face, TextAlign::Left, it.text, 0);
-        x += TextWidth(it.text, it.face, size) + gap;
+        used += (lines.back().empty() ? 0 : gap) + widthOf(it);
+        lines.back().push_back(&it);
     }
+    double baseline = y - size * 1.5 * static_cast<double>(lines.size() - 1);
+    const double top = baseline - size;
+    for (const auto& line : lines) {
+        double total = -gap;
+        for (const Item* it : line) total += widthOf(*it) + gap;
+        double x = (page.width - total) / 2;
+        for (const Item* it : line) {
+            if (it->disc) {
+                page.discs.push_back({x + r, baseline - size * 0.35, r, *it->disc, 0.5});
+                x += 2 * r + size * 0.4;
+            } else if (it->cross) {
+                AddCross(page, x + r, baseline - size * 0.85, size * 0.95, 0.8);
+                x += 2 * r + size * 0.4;
+            }
+            AddText(page, x, baseline, size, it->face, TextAlign::Left, it->text, 0);
+            x += TextWidth(it->text, it->face, size) + gap;
+        }
+        baseline += size * 1.5;
+    }
+    return top;
 }
 
 // How one month's grid is drawn at a given scale.
@@ -214,14 +227,16 @@ double AddMonthGrid(PrintedPage& page, const MonthPageSource& source, const Shee
                 const double r = std::min(cell * 0.09, s.rowHeight * 0.16);
                 if (d->phase)
                     page.discs.push_back({cx + cell - r - 1.2, y + r + 1.2, r, PhaseFill(*d->phase), 0.35});
-                if (d->easter) AddCross(page, cx + 3.2, y + s.rowHeight * 0.25, s.rowHeight * 0.5, 0.6);
+                // Easter's cross in the top-left corner, the phase's disc in the top-right one, both above
+                // the digits' cap height.
+                if (d->easter) AddCross(page, cx + 2.4, y + 1.2, s.rowHeight * 0.32, 0.6);
             }
         }
         y += s.rowHeight;
     }
     // A heavy bar where the written dates jump (a reform gap), on the edge of each of the two days.
     for (std::size_t i = 0; i + 1 < m.days.size(); ++i) {
-        if (!JumpAfter(m, i)) continue;
+        if (!DateJumpsAfter(m, i)) continue;
         double rowTop = top + s.headerHeight;
         for (const Week& w : weeks) {
             for (int c = 0; c < 7; ++c) {
@@ -271,7 +286,7 @@ PrintedPage YearPage(const MonthPageSource& source) {
     const std::size_t down = (count + across - 1) / across;
     const double gutter = 16;
     const double blockWidth = (width - gutter * static_cast<double>(across - 1)) / static_cast<double>(across);
-    const double top = 100, bottom = page.height - kMargin - 22;
+    const double top = 100, bottom = AddLegend(page, source, page.height - kMargin, 8) - 10;
     const double blockHeight = (bottom - top) / static_cast<double>(down);
     const double rowHeight = std::min(17.0, (blockHeight - 62) / static_cast<double>(MaxWeeks(source)));
     const double numberSize = across == 3 ? 8.5 : 7.5;
@@ -289,7 +304,6 @@ PrintedPage YearPage(const MonthPageSource& source) {
                 y += 7.8;
             }
     }
-    AddLegend(page, source, page.height - kMargin, 8);
     return page;
 }
 

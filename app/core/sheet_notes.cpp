@@ -45,14 +45,21 @@ std::string SheetMonthNote(const SheetMonth& m, const std::string& sheetYear, co
     return note;
 }
 
+bool DateJumpsAfter(const SheetMonth& m, std::size_t i) {
+    if (i + 1 >= m.days.size()) return false;
+    const SheetDay& a = m.days[i];
+    const SheetDay& b = m.days[i + 1];
+    // Days of the count missing between them were written in another calendar's months
+    // (SheetMonthNote says so); only a day followed by the next day can be a jump of the date.
+    return b.dayNumber == a.dayNumber + 1 && b.day != a.day + 1;
+}
+
 std::vector<std::string> GapNotes(const SheetMonth& m) {
     std::vector<std::string> notes;
     for (std::size_t i = 0; i + 1 < m.days.size(); ++i) {
+        if (!DateJumpsAfter(m, i)) continue;
         const SheetDay& a = m.days[i];
         const SheetDay& b = m.days[i + 1];
-        // Days of the count missing between them were written in another calendar's months
-        // (SheetMonthNote says so); only a day followed by the next day is a jump of the date.
-        if (b.dayNumber != a.dayNumber + 1 || (b.day == a.day + 1 && b.yearAsWritten == a.yearAsWritten)) continue;
         notes.push_back("The day after " + std::to_string(a.day) + " " + m.name + " " + a.yearAsWritten + " was " +
                         std::to_string(b.day) + " " + m.name + " " + b.yearAsWritten + ".");
     }

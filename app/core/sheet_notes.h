@@ -18,9 +18,14 @@ namespace chronel {
 std::string SheetMonthNote(const SheetMonth& month, const std::string& sheetYear, const std::string& source,
                            bool regionSheet);
 
+// Whether the written date jumps between the day at `index` and the next: they are days that
+// follow each other, but the second is not the next day of the month (2 then 14 September 1752).
+// A new year number alone (24 March 1750/51, 25 March 1751) is no jump.
+bool DateJumpsAfter(const SheetMonth& month, std::size_t index);
+
 // One sentence for each place where a day was followed by a day written with another date than
 // the next: "The day after 2 September 1752 was 14 September 1752." (a reform gap; also a repeated
-// weekday across the date line).
+// weekday across the date line): each DateJumpsAfter.
 std::vector<std::string> GapNotes(const SheetMonth& month);
 
 }  // namespace chronel
