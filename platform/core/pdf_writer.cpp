@@ -1,5 +1,7 @@
 #include "platform/core/pdf_writer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -14,14 +16,19 @@ namespace {
 // Fixed objects; each page adds its page object and its content stream.
 constexpr int kCatalog = 1, kPageTree = 2, kFontRegular = 3, kFontBold = 4, kFontItalic = 5, kInfo = 6, kFirstPage = 7;
 
-// A number as PDF writes it: at most two decimals (1/7200 inch), no exponent, no "-0".
+// A number as PDF writes it: at most two decimals (1/7200 inch), no exponent, no "-0". Written
+// from the hundredths as an integer: a page has thousands of numbers, and printf's rounding of
+// doubles was most of the writer's time.
 std::string Number(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", v);
-    std::string s = text;
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-    if (s == "-0") s = "0";
+    const long long hundredths = std::llround(std::clamp(v, -1e9, 1e9) * 100);
+    const unsigned long long a = static_cast<unsigned long long>(hundredths < 0 ? -hundredths : hundredths);
+    std::string s = (hundredths < 0 ? "-" : "") + std::to_string(a / 100);
+    const unsigned long long cents = a % 100;
+    if (cents != 0) {
+        s += '.';
+        s += static_cast<char>('0' + cents / 10);
+        if (cents % 10 != 0) s += static_cast<char>('0' + cents % 10);
+    }
     return s;
 }
 

@@ -46,12 +46,14 @@ TEST(PdfWriter, TextIsPlacedFromTheBottomLeftWithItsFontAndAlignment) {
     page.height = 800;
     page.texts = {{100, 50, 10, TextFace::Regular, TextAlign::Left, 0, "Hello"},
                   {100, 60, 10, TextFace::Bold, TextAlign::Center, 0.5, "Hello"},
-                  {100, 70, 10, TextFace::Italic, TextAlign::Right, 0, "Hello"}};
+                  {100, 70, 10, TextFace::Italic, TextAlign::Right, 0, "Hello"},
+                  {-3.456, 799.999, 10, TextFace::Regular, TextAlign::Left, 0, "Off"}};
     const std::string content = test::ReadPdfStructure(WritePdf({"t", {page}})).streams.at(0);
     // Hello: H 722, e 556, l 222 (Bold 278), o 556 (Bold 611): 22.78 points at 10, Bold 24.45.
     EXPECT_NE(content.find("/F1 10 Tf 0 g 100 750 Td (Hello) Tj"), std::string::npos) << content;
     EXPECT_NE(content.find("/F2 10 Tf 0.5 g 87.78 740 Td (Hello) Tj"), std::string::npos) << content;
     EXPECT_NE(content.find("/F3 10 Tf 0 g 77.22 730 Td (Hello) Tj"), std::string::npos) << content;
+    EXPECT_NE(content.find("0 g -3.46 0 Td (Off) Tj"), std::string::npos) << content;  // rounded, no "-0"
     const std::string pdf = WritePdf({"t", {page}});
     for (const char* font : {"/BaseFont /Helvetica /", "/BaseFont /Helvetica-Bold /", "/BaseFont /Helvetica-Oblique /"})
         EXPECT_NE(pdf.find(std::string(font) + "Encoding /WinAnsiEncoding"), std::string::npos) << font;
