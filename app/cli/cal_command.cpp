@@ -319,21 +319,23 @@ CalCommand ParseCalCommand(const std::vector<std::string>& args, const Catalogue
 
 std::vector<SheetMonth> CalMonths(const CalCommand& command, const Catalogues& c, std::optional<DayNumber> today) {
     std::vector<SheetMonth> months;
+    // The text sheet shows no Moon: its phases are not computed for it.
+    const bool phases = command.json || command.pdf;
     if (!command.region.empty()) {
         const auto i = FindRegionIgnoringCase(c.regions, command.region);
         if (!i) throw UsageError("no history loaded for region " + QuotedArgument(command.region));
         const CRegion& region = c.regions[*i];
         if (!command.calendar.empty())
             return RegionCalendarMonths(region, c.eras, c.styles, *FindCalendar(command.calendar), command.year,
-                                        command.month, today);
+                                        command.month, today, phases);
         if (command.month)
-            months.push_back(RegionMonth(region, c.eras, c.styles, command.year, *command.month, today));
+            months.push_back(RegionMonth(region, c.eras, c.styles, command.year, *command.month, today, phases));
         else
-            months = RegionYear(region, c.eras, c.styles, command.year, today);
+            months = RegionYear(region, c.eras, c.styles, command.year, today, phases);
         return months;
     }
     const CalendarSystem& calendar = *FindCalendar(command.calendar);
-    months = CalendarMonths(calendar, command.year, command.month, today);
+    months = CalendarMonths(calendar, command.year, command.month, today, phases);
     bool any = false;
     for (const SheetMonth& m : months) any = any || !m.days.empty();
     if (!any)

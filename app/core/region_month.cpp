@@ -128,11 +128,12 @@ namespace {
 // sheet in day order.
 void ScanRegionDays(const CRegion& region, std::span<const CEra> eras, std::span<const CYearStyle> styles,
                     double first, double last, const LocalMonthKey& wanted, std::optional<DayNumber> today,
-                    SheetMonth& sheet) {
+                    bool moonPhases, SheetMonth& sheet) {
     first = std::max(first, kMinSupportedJD);
     last = std::min(last, MaxSupportedJD());
     if (first > last) return;
-    const auto phases = PhasesBetween(DayNumberOf(first), DayNumberOf(last));
+    const auto phases = moonPhases ? PhasesBetween(DayNumberOf(first), DayNumberOf(last))
+                                   : std::vector<std::pair<DayNumber, int>>{};
     std::optional<int> yearBefore;
     if (first > kMinSupportedJD) {
         const LocalDate before = ComputeLocalDate(region, CurrentDayAt(first - 1.0), eras, styles);
@@ -177,7 +178,7 @@ void ScanRegionDays(const CRegion& region, std::span<const CEra> eras, std::span
 }  // namespace
 
 SheetMonth RegionMonth(const CRegion& region, std::span<const CEra> eras, std::span<const CYearStyle> styles,
-                       std::int64_t year, int month, std::optional<DayNumber> today) {
+                       std::int64_t year, int month, std::optional<DayNumber> today, bool moonPhases) {
     SheetMonth sheet;
     sheet.month = month;
     sheet.name = g_monthNames[static_cast<std::size_t>(std::clamp(month, 1, 12) - 1)];
@@ -188,14 +189,15 @@ SheetMonth RegionMonth(const CRegion& region, std::span<const CEra> eras, std::s
     const double first = std::min(JulianToJD(1, month, y), GregorianToJD(1, month, y)) - 3.0;
     const double last = std::max(JulianToJD(JulianMonthLength(month, y), month, y),
                                  GregorianToJD(GregorianMonthLength(month, y), month, y)) + 3.0;
-    ScanRegionDays(region, eras, styles, first, last, LocalMonthKey{{}, year, month, false}, today, sheet);
+    ScanRegionDays(region, eras, styles, first, last, LocalMonthKey{{}, year, month, false}, today, moonPhases,
+                   sheet);
     return sheet;
 }
 
 std::vector<SheetMonth> RegionCalendarMonths(const CRegion& region, std::span<const CEra> eras,
                                              std::span<const CYearStyle> styles, const CalendarSystem& calendar,
                                              std::int64_t year, std::optional<int> month,
-                                             std::optional<DayNumber> today) {
+                                             std::optional<DayNumber> today, bool moonPhases) {
     std::vector<SheetMonth> months;
     for (const CalendarMonth& m : calendar.MonthsOf(year)) {
         if (month && m.month != *month) continue;
@@ -205,7 +207,8 @@ std::vector<SheetMonth> RegionCalendarMonths(const CRegion& region, std::span<co
         if (first.day && last.day)
             ScanRegionDays(region, eras, styles, static_cast<double>(*first.day) - 0.5,
                            static_cast<double>(*last.day) - 0.5,
-                           LocalMonthKey{std::string(calendar.Key()), year, m.month, m.leapMonth}, today, sheet);
+                           LocalMonthKey{std::string(calendar.Key()), year, m.month, m.leapMonth}, today,
+                           moonPhases, sheet);
         months.push_back(std::move(sheet));
     }
     return months;
@@ -213,14 +216,14 @@ std::vector<SheetMonth> RegionCalendarMonths(const CRegion& region, std::span<co
 
 std::vector<SheetMonth> RegionYear(const CRegion& region, std::span<const CEra> eras,
                                    std::span<const CYearStyle> styles, std::int64_t year,
-                                   std::optional<DayNumber> today) {
+                                   std::optional<DayNumber> today, bool moonPhases) {
     std::vector<SheetMonth> months;
-    for (int m = 1; m <= 12; ++m) months.push_back(RegionMonth(region, eras, styles, year, m, today));
+    for (int m = 1; m <= 12; ++m) months.push_back(RegionMonth(region, eras, styles, year, m, today, moonPhases));
     return months;
 }
 
 std::vector<SheetMonth> CalendarMonths(const CalendarSystem& calendar, std::int64_t year, std::optional<int> month,
-                                       std::optional<DayNumber> today) {
+                                       std::optional<DayNumber> today, bool moonPhases) {
     std::vector<SheetMonth> months;
     const DayNumberRange range = ChronelDayRange();
     const bool julian = calendar.Key() == JulianCalendarSystem().Key();
@@ -235,7 +238,8 @@ std::vector<SheetMonth> CalendarMonths(const CalendarSystem& calendar, std::int6
             if (found.day && range.Contains(*found.day)) numbers.push_back(*found.day);
         }
         if (!numbers.empty()) {
-            const auto phases = PhasesBetween(numbers.front(), numbers.back());
+            const auto phases = moonPhases ? PhasesBetween(numbers.front(), numbers.back())
+                                           : std::vector<std::pair<DayNumber, int>>{};
             for (std::size_t j = 0; j < numbers.size(); ++j) {
                 const DayNumber n = numbers[j];
                 SheetDay d;

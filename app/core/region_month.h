@@ -74,14 +74,15 @@ struct LocalMonthKey {
 std::optional<LocalMonthKey> MonthKeyOf(const LocalDate& local, const CurrentDay& day);
 
 // Month `month` (1..12) of year `year` (counted from 1 January; AD years) in region.
-// today: the day number of today (marked in SheetDay::today), if any.
+// today: the day number of today (marked in SheetDay::today), if any. moonPhases: false leaves
+// SheetDay::phase empty and saves the phase computation (a sheet that does not show them).
 SheetMonth RegionMonth(const CRegion& region, std::span<const CEra> eras, std::span<const CYearStyle> styles,
-                       std::int64_t year, int month, std::optional<DayNumber> today);
+                       std::int64_t year, int month, std::optional<DayNumber> today, bool moonPhases = true);
 
 // The twelve months of year `year` in region.
 std::vector<SheetMonth> RegionYear(const CRegion& region, std::span<const CEra> eras,
                                    std::span<const CYearStyle> styles, std::int64_t year,
-                                   std::optional<DayNumber> today);
+                                   std::optional<DayNumber> today, bool moonPhases = true);
 
 // The months of a calendar of other months than January to December (as MonthsOf() lists
 // them, or only those numbered `month`) as region wrote them: the days whose local date is in
@@ -89,13 +90,13 @@ std::vector<SheetMonth> RegionYear(const CRegion& region, std::span<const CEra> 
 std::vector<SheetMonth> RegionCalendarMonths(const CRegion& region, std::span<const CEra> eras,
                                              std::span<const CYearStyle> styles, const CalendarSystem& calendar,
                                              std::int64_t year, std::optional<int> month,
-                                             std::optional<DayNumber> today);
+                                             std::optional<DayNumber> today, bool moonPhases = true);
 
 // Every month of `year` that MonthsOf() lists, or only those numbered `month` (both the
 // regular and the leap month of that number) when given. Days outside ChronelDayRange() are
 // left out. Easter: the Julian computus for the Julian calendar, the Gregorian computus
 // (on the day's Gregorian date) for every other.
 std::vector<SheetMonth> CalendarMonths(const CalendarSystem& calendar, std::int64_t year, std::optional<int> month,
-                                       std::optional<DayNumber> today);
+                                       std::optional<DayNumber> today, bool moonPhases = true);
 
 }  // namespace chronel
