@@ -317,10 +317,9 @@ CalCommand ParseCalCommand(const std::vector<std::string>& args, const Catalogue
     return command;
 }
 
-std::vector<SheetMonth> CalMonths(const CalCommand& command, const Catalogues& c, std::optional<DayNumber> today) {
+std::vector<SheetMonth> CalMonths(const CalCommand& command, const Catalogues& c, std::optional<DayNumber> today,
+                                  bool phases) {
     std::vector<SheetMonth> months;
-    // The text sheet shows no Moon: its phases are not computed for it.
-    const bool phases = command.json || command.pdf;
     if (!command.region.empty()) {
         const auto i = FindRegionIgnoringCase(c.regions, command.region);
         if (!i) throw UsageError("no history loaded for region " + QuotedArgument(command.region));
@@ -373,7 +372,8 @@ int RunCalCommand(const std::vector<std::string>& args) {
         const DayNumber today = static_cast<DayNumber>(std::floor(GregorianToJD(t.day, t.month, t.year) + 0.5));
         // A printed page marks no today: it is read on other days.
         const std::vector<SheetMonth> months =
-            CalMonths(command, catalogues, command.pdf ? std::nullopt : std::optional<DayNumber>(today));
+            CalMonths(command, catalogues, command.pdf ? std::nullopt : std::optional<DayNumber>(today),
+                      command.json || command.pdf);  // the text sheet shows no Moon
         if (command.pdf && command.outputFile.empty() && isatty(fileno(stdout)))
             throw UsageError("refusing to write PDF to a terminal; use -o FILE or redirect");
         if (command.outputFile.empty()) {

@@ -34,9 +34,10 @@ extern const char kCalHelp[];  // the whole help text
 // Throws UsageError. The catalogues are read for the region's name.
 CalCommand ParseCalCommand(const std::vector<std::string>& args, const Catalogues& catalogues);
 
-// The months the command shows (a usage error when none has a day: a year out of range).
+// The months the command shows (a usage error when none has a day: a year out of range);
+// moonPhases false leaves the days' phases empty (a sheet that shows none).
 std::vector<SheetMonth> CalMonths(const CalCommand& command, const Catalogues& catalogues,
-                                  std::optional<DayNumber> today);
+                                  std::optional<DayNumber> today, bool moonPhases = true);
 
 // What the printed page of the sheet shows: its months, title and marks.
 MonthPageSource CalPageSource(const CalCommand& command, const std::vector<SheetMonth>& months);
