@@ -261,6 +261,21 @@ bool DateShows(const CRegion* region, DayNumber day, int d, int m, std::span<con
 
 }  // namespace
 
+std::optional<WrittenDateLookup> TryRegnalDate(const ReignTableSource& reigns, std::span<const CRegion> regions,
+                                               std::string_view regionName, std::string_view text,
+                                               std::span<const CEra> eras, std::span<const CYearStyle> styles,
+                                               std::span<const std::string, 12> monthNames,
+                                               std::vector<std::string>* regnal) {
+    const std::optional<RegnalDateText> parsed = ParseRegnalDate(text, monthNames);
+    if (!parsed || !reigns) return std::nullopt;
+    const ReignTable& table = reigns();
+    if (!NamesAnySovereign(table, parsed->name)) return std::nullopt;
+    const auto index = FindRegionIgnoringCase(regions, regionName);
+    const CRegion* region = index ? &regions[*index] : nullptr;
+    const std::string_view name = region ? std::string_view(region->m_name) : regionName;
+    return FindRegnalDate(table, region, name, *parsed, text, eras, styles, monthNames, regnal);
+}
+
 bool NamesAnySovereign(const ReignTable& table, std::string_view name) {
     return std::any_of(table.reigns.begin(), table.reigns.end(), [&](const Reign& r) { return ReadAs(r, name); });
 }

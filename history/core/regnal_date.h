@@ -20,6 +20,7 @@
 // the date twice, as John's years from one Ascension Day to the next could), checked with
 // ComputeLocalDate. Without a day and month the answer is the year's span, in words.
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -48,6 +49,19 @@ std::optional<RegnalDateText> ParseRegnalDate(std::string_view text, std::span<c
 // True when some reign of the table (any realm) is written name (a folded name): the text
 // is then meant as a regnal date.
 bool NamesAnySovereign(const ReignTable& table, std::string_view name);
+
+// The table of reigns when it is needed: loaded by the first call, if any.
+using ReignTableSource = std::function<const ReignTable&()>;
+
+// A text that is no plain written date read as a regnal date of the region named regionName
+// (ParseRegnalDate, then FindRegnalDate with the region of regions): nothing when the text has
+// no regnal form or names no sovereign of the table (it is then no regnal date, and the caller
+// reports why it is no written date). The table is asked for only when the text has a regnal form.
+std::optional<WrittenDateLookup> TryRegnalDate(const ReignTableSource& reigns, std::span<const CRegion> regions,
+                                               std::string_view regionName, std::string_view text,
+                                               std::span<const CEra> eras, std::span<const CYearStyle> styles,
+                                               std::span<const std::string, 12> monthNames,
+                                               std::vector<std::string>* regnal = nullptr);
 
 // The text reduced for comparing names: ASCII lower case; '.' and ',' as blanks; '&' as "and";
 // blanks single, none at the ends.
