@@ -13,6 +13,7 @@
 #include "app/cli/csv_sink.h"
 #include "app/cli/day_fields.h"
 #include "app/cli/json_sink.h"
+#include "app/core/catalogues.h"
 #include "history/core/local_date_row.h"
 #include "history/core/region_lookup.h"
 #include "history/core/region_names.h"
@@ -54,10 +55,11 @@ namespace {
 struct DayOfReading {
     DatePanelTexts panels;
     LocalDateRowTexts local;
+    std::string regnal;  // the regnal year a regnal date was read in ("9 Charles I"), else empty
 };
 
 DayOfReading Describe(const Reading& reading) {
-    return {FormatDatePanelsAt(reading.jd), FormatLocalDateRow(reading.local, g_monthNames)};
+    return {FormatDatePanelsAt(reading.jd), FormatLocalDateRow(reading.local, g_monthNames), {}};
 }
 
 void WriteReading(FieldSink& sink, const std::string& region, const DayOfReading& d) {
@@ -66,6 +68,7 @@ void WriteReading(FieldSink& sink, const std::string& region, const DayOfReading
     WriteCalendarObject(sink, "gregorian", d.panels, true);
     WriteCalendarObject(sink, "julian", d.panels, false);
     WriteLocalDateObject(sink, "localDate", region, d.local);
+    if (!d.regnal.empty()) sink.Text("regnal", d.regnal);
 }
 
 std::string TextLine(const DayOfReading& d) {
@@ -73,7 +76,14 @@ std::string TextLine(const DayOfReading& d) {
     return "Gregorian " + p.gregDay + " " + g_monthNames[static_cast<std::size_t>(p.gregMonthItem)] + " " + p.gregYear +
            " " + g_eraItems[static_cast<std::size_t>(p.gregEraItem)] + ", Julian " + p.julDay + " " + g_monthNames[static_cast<std::size_t>(p.julMonthItem)] +
            " " + p.julYear + " " + g_eraItems[static_cast<std::size_t>(p.julEraItem)] + ", " + p.weekday + ", JD " + p.julianDay + " (" + d.local.era +
-           ", " + d.local.style + ")\n";
+           ", " + d.local.style + (d.regnal.empty() ? "" : ", " + d.regnal) + ")\n";
+}
+
+// A date written in a regnal year ("3 June 9 Charles I"): its lookup, or nothing when the text
+// is no regnal date either. The table of reigns is read only here, when the text has a regnal form.
+std::optional<WrittenDateLookup> TryRegnalDate(const std::string& region, const std::string& text,
+                                               const HistoryCatalogue& c, std::vector<std::string>& regnal) {
+    return TryRegnalDate(ReignsByNeed(std::cerr), c.regions, region, text, c.eras, c.styles, g_monthNames, &regnal);
 }
 
 int ConvertBatchFile(const std::string& path, const HistoryCatalogue& c) {
@@ -92,7 +102,7 @@ int ConvertBatchFile(const std::string& path, const HistoryCatalogue& c) {
         WriteStandardOutput(piece, "chronel convert");  // a failure ends the program, with a message
         return true;
     };
-    ConvertBatch(read, write, c.regions, c.eras, c.styles, g_monthNames);
+    ConvertBatch(read, write, c.regions, c.eras, c.styles, g_monthNames, ReignsByNeed(std::cerr));
     if (!input.Problem().empty()) {
         std::cerr << "chronel convert: cannot read " << name << ": " << input.Problem() << "\n";
         return 1;
@@ -219,12 +229,17 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
         text += " " + command.era;
     }
     const WrittenDateParse parsed = ParseWrittenDate(text, c.eras, g_monthNames);
-    if (!parsed.date) throw UsageError(parsed.error);
-    const WrittenDateLookup lookup =
-        FindWrittenDateIn(c.regions, region, *parsed.date, c.eras, c.styles, g_monthNames);
+    std::vector<std::string> regnal;  // the regnal year of each reading of a regnal date
+    const std::optional<WrittenDateLookup> regnalLookup =
+        parsed.date || !command.era.empty() ? std::nullopt : TryRegnalDate(region, command.date, c, regnal);
+    if (!parsed.date && !regnalLookup) throw UsageError(parsed.error);
+    const WrittenDateLookup lookup = regnalLookup ? *regnalLookup
+                                                  : FindWrittenDateIn(c.regions, region, *parsed.date, c.eras,
+                                                                      c.styles, g_monthNames);
 
     std::vector<DayOfReading> days;
     for (const Reading& r : lookup.readings) days.push_back(Describe(r));
+    for (std::size_t i = 0; i < regnal.size() && i < days.size(); ++i) days[i].regnal = regnal[i];
     std::string& b = out.Buffer();
     switch (command.format) {
     case OutputFormat::Text:
