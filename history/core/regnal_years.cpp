@@ -24,10 +24,7 @@ int YearInCalendarOf(const RegnalCount& count, DayNumber day) {
 
 // The day the count's year begins within calendar year y.
 DayNumber StartInYear(const RegnalCount& count, int y) {
-    if (count.start == RegnalCount::Start::AscensionDay) {
-        const EasterDate easter = OrthodoxJulianEaster(y);
-        return DayOf(JulianToJD(easter.day, easter.month, y)) + 39;  // Ascension: the 40th day of Easter
-    }
+    if (count.start == RegnalCount::Start::AscensionDay) return AscensionDay(y);
     const ReignDate& e = count.epoch;
     int day = e.day;
     int month = e.month;
@@ -46,6 +43,11 @@ bool Holds(const Reign& r, DayNumber day) { return day >= r.first && (r.reigning
 const RegnalCount& CountOf(const RegnalYear& y) { return y.otherReading ? *y.reign->otherReading : y.reign->years; }
 
 }  // namespace
+
+DayNumber AscensionDay(int julianYear) {
+    const EasterDate easter = OrthodoxJulianEaster(julianYear);
+    return DayOf(JulianToJD(easter.day, easter.month, julianYear)) + 39;  // the 40th day of Easter
+}
 
 int RegnalYearNumber(const RegnalCount& count, DayNumber day) {
     const int y = YearInCalendarOf(count, day);
@@ -92,7 +94,8 @@ std::vector<RegnalYear> RegnalYearsOfDay(const ReignTable& table, std::string_vi
         if (main && !repeated) out.push_back(y);
         if (other) {
             const int number = RegnalYearNumber(*reign->otherReading, day);
-            if (!main || number != y.year) out.push_back({reign, number, 0, true});
+            // (Before its own epoch, where the reading begins later than the period, it has no year.)
+            if (number >= 1 && (!main || number != y.year)) out.push_back({reign, number, 0, true});
         }
     }
     return out;

@@ -87,7 +87,7 @@ TEST(RegnalYears, OfPublishedDays) {
     };
     const Case cases[] = {
         {"United Kingdom", Julian(1066, 12, 25), "1 William I", "coronation: both readings agree"},
-        {"United Kingdom", Julian(1066, 11, 1), "1 William I (years from 14 October 1066)", "only Nicolas's reading"},
+        {"United Kingdom", Julian(1066, 11, 1), "1 William I (years from 14 October 1066)", "only the reading from the battle"},
         {"United Kingdom", Julian(1067, 11, 1), "1 William I; 2 William I (years from 14 October 1066)", "two readings"},
         {"United Kingdom", Julian(1199, 5, 27), "1 John", "crowned on Ascension Day"},
         {"United Kingdom", Julian(1200, 5, 17), "1 John", "eve of Ascension 1200 (Easter 9 April)"},
@@ -290,6 +290,7 @@ TEST(ReignsFile, FaultsNameTheirLineAndTheRestIsRead) {
         {"England | X | 1625-03-27 Julian | 1625-03-26 Julian | accession | - | -", "the last day comes before the first"},
         {"England | X | 1625-03-27 Julian | - | from 1626-01-01 Julian | - | -", "begins after the first day"},
         {"England | X | 1625-03-27 Julian | - | every Tuesday | - | -", "years \"every Tuesday\""},
+        {"England | X | 1199-05-26 Julian | - | Ascension Day | - | -", "Ascension Day (in 1199: 27 May 1199)"},
         {"England | X | 1625-03-27 Julian | - | accession; from 1600-01-01 Julian | - | -", "\"; or from DATE\""},
         {"region Narnia = England", "\"Narnia\" is none of the regions"},
         {"region Scotland England", "region line needs"},
@@ -313,6 +314,20 @@ TEST(ReignsFile, FaultsNameTheirLineAndTheRestIsRead) {
     EXPECT_EQ(r.firstFaultLine, 1);
     EXPECT_THAT(errors.str(), HasSubstr("R.txt:1: line longer than 65536 bytes"));
     EXPECT_EQ(table.reigns.size(), 1u);
+}
+
+// A second reading whose count begins after the reign's first day has no year before it (an
+// input the fuzzer found: the day was given a year 0).
+TEST(RegnalYears, ASecondReadingBeginsOnItsOwnEpoch) {
+    ReignTable table;
+    std::ostringstream errors;
+    LoadReigns("region United Kingdom = England\n"
+               "England | William I | 1065-12-25 Julian | 1087-09-09 Julian | accession; or from 1066-10-14 Julian | - | -\n",
+               "R.txt", table, errors);
+    ASSERT_EQ(errors.str(), "");
+    EXPECT_EQ(RegnalYearsText(table, "United Kingdom", Julian(1065, 12, 25)), "1 William I");
+    EXPECT_EQ(RegnalYearsText(table, "United Kingdom", Julian(1066, 12, 25)),
+              "2 William I; 1 William I (years from 14 October 1066)");
 }
 
 TEST(ReignsFile, AFolderOrAMissingFileLoadsNothing) {
