@@ -36,6 +36,9 @@ struct RegnalSpan {
 // The number of the year of count that holds day (0 or less before the epoch).
 int RegnalYearNumber(const RegnalCount& count, DayNumber day);
 
+// Ascension Day of a Julian year: Easter Sunday by the Julian computus + 39 days.
+DayNumber AscensionDay(int julianYear);
+
 // The first day of year n (n >= 1) of count.
 DayNumber RegnalYearStart(const RegnalCount& count, int n);
 

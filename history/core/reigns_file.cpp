@@ -6,6 +6,7 @@
 
 #include "calendar/day_numbers.h"
 #include "history/core/region_names.h"
+#include "history/core/regnal_years.h"
 #include "platform/core/safe_read.h"
 #include "platform/core/text_lines.h"
 
@@ -163,6 +164,14 @@ private:
         if (main == "accession") {
             reign.years = {RegnalCount::Start::Anniversary, reign.firstDate};
         } else if (main == "Ascension Day") {
+            // Year 1 begins on the first day, so that must be an Ascension Day (John was crowned
+            // on Ascension Day 1199, 27 May).
+            const DayNumber ascension = AscensionDay(reign.firstDate.year);
+            if (reign.firstDate.gregorian || ascension != reign.first) {
+                why = "years from Ascension Day need a Julian first day that is Ascension Day (in " +
+                      std::to_string(reign.firstDate.year) + ": " + FormatRealmDay(ascension) + ")";
+                return false;
+            }
             reign.years = {RegnalCount::Start::AscensionDay, reign.firstDate};
         } else if (StartsWith(main, "from ")) {
             const std::vector<std::string_view> dates = Split(main.substr(5), '&');

@@ -12,7 +12,8 @@
 // Faults: a line of the wrong shape (not a region line, not seven fields), an empty field, a
 // date that is no date of its calendar (or outside the years 1..9999, or a Julian date after
 // 2 September 1752 or a Gregorian one before 14 September 1752), a last day before the first,
-// a count that begins after the first day, a years field of no known form. Only a regular file
+// a count that begins after the first day, a years field of no known form, years from Ascension
+// Day whose first day is not an Ascension Day (Julian computus). Only a regular file
 // is read, up to kMaxReignsFileBytes; a line may be up to 64 KiB long.
 
 #include <cstddef>
