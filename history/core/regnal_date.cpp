@@ -194,8 +194,9 @@ std::string LatinNumeralGenitive(int n, bool feminine) {
     return std::string(kStems[static_cast<std::size_t>(n - 1)]) + (feminine ? "ae" : "i");
 }
 
-// Every folded form a reign is read by.
-std::vector<std::string> FormsOf(const Reign& reign) {
+}  // namespace
+
+std::vector<std::string> ReadingFormsOf(const Reign& reign) {
     std::vector<std::string> forms = {FoldRegnalText(reign.name)};
     const std::size_t blank = forms[0].rfind(' ');
     const std::string numeral = blank == std::string::npos ? std::string() : forms[0].substr(blank + 1);
@@ -215,9 +216,10 @@ std::vector<std::string> FormsOf(const Reign& reign) {
     return forms;
 }
 
+namespace {
+
 bool ReadAs(const Reign& reign, std::string_view name) {
-    const std::vector<std::string> forms = FormsOf(reign);
-    return std::find(forms.begin(), forms.end(), name) != forms.end();
+    return std::find(reign.forms.begin(), reign.forms.end(), name) != reign.forms.end();
 }
 
 // "the 9th year of Charles I", "the year 1 & 2 of Philip and Mary".

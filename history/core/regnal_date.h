@@ -46,6 +46,10 @@ struct RegnalDateText {
 // The regnal form of text, or nothing when text has none of the forms above.
 std::optional<RegnalDateText> ParseRegnalDate(std::string_view text, std::span<const std::string, 12> monthNames);
 
+// Every folded form a reign is read by: its name, each abbreviation and Latin genitive alone
+// and with the numeral in Roman figures, and each Latin genitive with the numeral in Latin.
+std::vector<std::string> ReadingFormsOf(const Reign& reign);
+
 // True when some reign of the table (any realm) is written name (a folded name): the text
 // is then meant as a regnal date.
 bool NamesAnySovereign(const ReignTable& table, std::string_view name);

@@ -6,6 +6,7 @@
 
 #include "calendar/day_numbers.h"
 #include "history/core/region_names.h"
+#include "history/core/regnal_date.h"
 #include "history/core/regnal_years.h"
 #include "platform/core/safe_read.h"
 #include "platform/core/text_lines.h"
@@ -235,6 +236,7 @@ private:
         if (!ReadYears(fields[4], reign, why)) return Fault("years: " + why);
         reign.latin = Names(fields[5]);
         reign.abbreviations = Names(fields[6]);
+        reign.forms = ReadingFormsOf(reign);
         m_table.reigns.push_back(std::move(reign));
         ++m_result.reignsLoaded;
     }

@@ -67,6 +67,9 @@ struct Reign {
     std::optional<RegnalCount> otherReading;
     std::vector<std::string> latin;          // Latin genitives ("Caroli")
     std::vector<std::string> abbreviations;  // "Car.", "Chas."
+    // Every folded form the reign is read by ("charles i", "car i", "caroli primi"), made once
+    // by the reader (ReadingFormsOf, history/core/regnal_date.h).
+    std::vector<std::string> forms;
     int line = 0;                   // line of the file
 };
 
