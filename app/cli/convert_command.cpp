@@ -64,13 +64,14 @@ DayOfReading Describe(const Reading& reading) {
     return {FormatDatePanelsAt(reading.jd), FormatLocalDateRow(reading.local, g_monthNames), {}};
 }
 
-void WriteReading(FieldSink& sink, const std::string& region, const DayOfReading& d) {
+// withRegnal: the date was a regnal one, and each reading names its regnal year.
+void WriteReading(FieldSink& sink, const std::string& region, const DayOfReading& d, bool withRegnal) {
     sink.Text("julianDay", d.panels.julianDay);
     sink.Text("weekday", d.panels.weekday);
     WriteCalendarObject(sink, "gregorian", d.panels, true);
     WriteCalendarObject(sink, "julian", d.panels, false);
     WriteLocalDateObject(sink, "localDate", region, d.local);
-    if (!d.regnal.empty()) sink.Text("regnal", d.regnal);
+    if (withRegnal) sink.Text("regnal", d.regnal);
 }
 
 std::string TextLine(const DayOfReading& d) {
@@ -256,7 +257,7 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
         json.BeginArray("readings");
         for (const DayOfReading& d : days) {
             json.BeginObject({});
-            WriteReading(json, region, d);
+            WriteReading(json, region, d, regnalLookup.has_value());
             json.EndObject();
         }
         json.EndArray();
@@ -277,7 +278,7 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
             csv.Text("region", region);
             csv.Text("input", command.date);
             const std::size_t firstOfReading = csv.FieldCount();
-            WriteReading(csv, region, d ? *d : DayOfReading{});
+            WriteReading(csv, region, d ? *d : DayOfReading{}, regnalLookup.has_value());
             if (!d) csv.BlankValues(firstOfReading, csv.FieldCount());
             csv.Text("problem", d ? std::string() : lookup.explanation);
             csv.EndObject();

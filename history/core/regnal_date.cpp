@@ -13,9 +13,6 @@
 namespace chronel {
 namespace {
 
-// The first Gregorian day in England, Scotland and Ireland: 14 September 1752.
-constexpr DayNumber kFirstGregorianDay = 2361222;
-
 std::vector<std::string> Tokens(const std::string& folded) {
     std::vector<std::string> tokens;
     std::size_t pos = 0;
@@ -257,7 +254,7 @@ bool DateShows(const CRegion* region, DayNumber day, int d, int m, std::span<con
         return (local.reckoning == LocalReckoning::Julian || local.reckoning == LocalReckoning::Gregorian) &&
                local.day == d && local.month == m;
     }
-    const CalendarDate c = day >= kFirstGregorianDay ? JDToGregorian(jd) : JDToJulian(jd);
+    const CalendarDate c = day >= kFirstBritishGregorianDay ? JDToGregorian(jd) : JDToJulian(jd);
     return c.day == d && c.month == m;
 }
 

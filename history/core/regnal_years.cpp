@@ -10,9 +10,6 @@
 namespace chronel {
 namespace {
 
-// The first Gregorian day in England, Scotland and Ireland: 14 September 1752.
-constexpr DayNumber kFirstGregorianDay = 2361222;
-
 DayNumber DayOf(double midnightJd) { return static_cast<DayNumber>(std::floor(midnightJd + 0.5)); }
 double MidnightOf(DayNumber day) { return static_cast<double>(day) - 0.5; }
 
@@ -118,7 +115,7 @@ std::optional<RegnalSpan> RegnalYearSpan(const RegnalYear& y) {
 }
 
 std::string FormatRealmDay(DayNumber day) {
-    const CalendarDate d = day >= kFirstGregorianDay ? JDToGregorian(MidnightOf(day)) : JDToJulian(MidnightOf(day));
+    const CalendarDate d = day >= kFirstBritishGregorianDay ? JDToGregorian(MidnightOf(day)) : JDToJulian(MidnightOf(day));
     return std::to_string(d.day) + " " + g_monthNames[static_cast<std::size_t>(d.month - 1)] + " " +
            std::to_string(d.year);
 }

@@ -19,6 +19,10 @@
 
 namespace chronel {
 
+// The first Gregorian day of England, Scotland and Ireland, 14 September 1752 (the Calendar
+// (New Style) Act 1750): regnal dates are written in the Julian calendar before it.
+inline constexpr DayNumber kFirstBritishGregorianDay = 2361222;
+
 struct RegnalYear {
     const Reign* reign = nullptr;
     int year = 0;              // the year of the reign's count
