@@ -405,7 +405,7 @@ WrittenDateLookup FindRegnalDate(const ReignTable& table, const CRegion* region,
             const int firstYear = JDToJulian(static_cast<double>(span.first) - 0.5).year;
             const int lastYear = JDToJulian(static_cast<double>(span.last) - 0.5).year;
             std::vector<DayNumber> candidates;
-            for (int yr = firstYear - 1; yr <= lastYear + 1; ++yr) {
+            for (int yr = std::max(firstYear - 1, 1); yr <= lastYear + 1; ++yr) {  // years AD only
                 if (*date.day <= JulianMonthLength(*date.month, yr))
                     candidates.push_back(static_cast<DayNumber>(std::floor(JulianToJD(*date.day, *date.month, yr) + 0.5)));
                 if (*date.day <= GregorianMonthLength(*date.month, yr))
