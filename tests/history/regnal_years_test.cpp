@@ -251,6 +251,29 @@ TEST(RegnalDates, SayWhyNoDayMatches) {
     }
 }
 
+// The table is asked for only when the text has a regnal form, and a text that names no
+// sovereign is left to the written-date reader's own message.
+TEST(RegnalDates, TryRegnalDateAsksForTheTableOnlyForARegnalForm) {
+    const Shipped& s = Data();
+    int asked = 0;
+    const ReignTableSource reigns = [&]() -> const ReignTable& {
+        ++asked;
+        return s.table;
+    };
+    const auto tryText = [&](const char* text) {
+        return TryRegnalDate(reigns, s.history.regions, "United Kingdom", text, s.history.eras, s.history.styles,
+                             g_monthNames);
+    };
+    EXPECT_FALSE(tryText("banana").has_value());
+    EXPECT_FALSE(tryText("").has_value());
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(tryText("30 Smarch 1750").has_value());  // read as year 30 of "Smarch 1750": no such sovereign
+    EXPECT_EQ(asked, 1);
+    const auto found = tryText("3 June 9 Charles I");
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->readings.size(), 1u);
+}
+
 TEST(RegnalDates, LatinOrdinalsAndFormsThatAreNone) {
     struct Case {
         const char* ordinal;
