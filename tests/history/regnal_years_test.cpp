@@ -102,6 +102,8 @@ TEST(RegnalYears, OfPublishedDays) {
         {"United Kingdom", Julian(1558, 1, 20), "4 & 5 Philip and Mary", "4 & 5 Phil. & Mar. (parliament of January 1558)"},
         {"United Kingdom", Julian(1603, 3, 24), "45 Elizabeth I; 1 James I", "24 March 1602 Old Style"},
         {"Scotland", Julian(1603, 3, 24), "36 James VI", "Scotland's own count from 24 July 1567"},
+        {"Scotland", Julian(1567, 7, 24), "25 Mary; 1 James VI", "Mary's abdication, her years from 14 December 1542"},
+        {"Scotland", Julian(1513, 9, 9), "26 James IV; 1 James V", "Flodden"},
         {"United Kingdom", Julian(1633, 6, 3), "9 Charles I", ""},
         {"United Kingdom", Julian(1660, 5, 28), "", "the Commonwealth: no regnal year"},
         {"United Kingdom", Julian(1660, 5, 29), "12 Charles II", "12 Car. II: years from 30 January 1649"},
