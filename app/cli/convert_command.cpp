@@ -14,6 +14,7 @@
 #include "app/cli/csv_sink.h"
 #include "app/cli/day_fields.h"
 #include "app/cli/json_sink.h"
+#include "app/core/catalogues.h"
 #include "history/core/local_date_row.h"
 #include "history/core/region_lookup.h"
 #include "history/core/region_names.h"
@@ -42,7 +43,9 @@ const char kConvertHelp[] =
     "  --calendar KEY  instead of a region, a registered calendar (`chronel calendars` lists the\n"
     "                  keys and month names): the civil day in whose daytime that date falls\n"
     "                  (\"4 Tevet 5787\", \"9 Thermidor 2\", \"2020-W53-4\", \"13.0.0.0.0\")\n"
-    "  DATE            \"10 February 1750\", \"10 Feb 1750/51\" (a dual year), \"1 9 7208\"\n"
+    "  DATE            \"10 February 1750\", \"10 Feb 1750/51\" (a dual year), \"1 9 7208\"; in the\n"
+    "                  United Kingdom, Scotland and Ireland also a regnal year: \"3 June 9 Charles I\",\n"
+    "                  \"9 Car. I\", \"1 & 2 Philip and Mary\", \"anno regni regis Caroli nono\"\n"
     "  --clue TEXT     instead of DATE, one clue of a dating, repeated for each clue: a date\n"
     "                  (\"20 March 1516/17\", or \"20 March\" without a year), a weekday (\"Friday\"),\n"
     "                  a year of grace (\"1517\", \"AD 1517\"), an indiction (\"ind. V\"; the year\n"
@@ -65,18 +68,21 @@ namespace {
 struct DayOfReading {
     DatePanelTexts panels;
     LocalDateRowTexts local;
+    std::string regnal;  // the regnal year a regnal date was read in ("9 Charles I"), else empty
 };
 
 DayOfReading Describe(const Reading& reading) {
-    return {FormatDatePanelsAt(reading.jd), FormatLocalDateRow(reading.local, g_monthNames)};
+    return {FormatDatePanelsAt(reading.jd), FormatLocalDateRow(reading.local, g_monthNames), {}};
 }
 
-void WriteReading(FieldSink& sink, const std::string& region, const DayOfReading& d) {
+// withRegnal: the date was a regnal one, and each reading names its regnal year.
+void WriteReading(FieldSink& sink, const std::string& region, const DayOfReading& d, bool withRegnal) {
     sink.Text("julianDay", d.panels.julianDay);
     sink.Text("weekday", d.panels.weekday);
     WriteCalendarObject(sink, "gregorian", d.panels, true);
     WriteCalendarObject(sink, "julian", d.panels, false);
     WriteLocalDateObject(sink, "localDate", region, d.local);
+    if (withRegnal) sink.Text("regnal", d.regnal);
 }
 
 std::string TextLine(const DayOfReading& d) {
@@ -84,7 +90,14 @@ std::string TextLine(const DayOfReading& d) {
     return "Gregorian " + p.gregDay + " " + g_monthNames[static_cast<std::size_t>(p.gregMonthItem)] + " " + p.gregYear +
            " " + g_eraItems[static_cast<std::size_t>(p.gregEraItem)] + ", Julian " + p.julDay + " " + g_monthNames[static_cast<std::size_t>(p.julMonthItem)] +
            " " + p.julYear + " " + g_eraItems[static_cast<std::size_t>(p.julEraItem)] + ", " + p.weekday + ", JD " + p.julianDay + " (" + d.local.era +
-           ", " + d.local.style + ")\n";
+           ", " + d.local.style + (d.regnal.empty() ? "" : ", " + d.regnal) + ")\n";
+}
+
+// A date written in a regnal year ("3 June 9 Charles I"): its lookup, or nothing when the text
+// is no regnal date either. The table of reigns is read only here, when the text has a regnal form.
+std::optional<WrittenDateLookup> TryRegnalDate(const std::string& region, const std::string& text,
+                                               const HistoryCatalogue& c, std::vector<std::string>& regnal) {
+    return TryRegnalDate(ReignsByNeed(std::cerr), c.regions, region, text, c.eras, c.styles, g_monthNames, &regnal);
 }
 
 int ConvertBatchFile(const std::string& path, const HistoryCatalogue& c) {
@@ -103,7 +116,7 @@ int ConvertBatchFile(const std::string& path, const HistoryCatalogue& c) {
         WriteStandardOutput(piece, "chronel convert");  // a failure ends the program, with a message
         return true;
     };
-    ConvertBatch(read, write, c.regions, c.eras, c.styles, g_monthNames);
+    ConvertBatch(read, write, c.regions, c.eras, c.styles, g_monthNames, ReignsByNeed(std::cerr));
     if (!input.Problem().empty()) {
         std::cerr << "chronel convert: cannot read " << name << ": " << input.Problem() << "\n";
         return 1;
@@ -240,12 +253,17 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
         text += " " + command.era;
     }
     const WrittenDateParse parsed = ParseWrittenDate(text, c.eras, g_monthNames);
-    if (!parsed.date) throw UsageError(parsed.error);
-    const WrittenDateLookup lookup =
-        FindWrittenDateIn(c.regions, region, *parsed.date, c.eras, c.styles, g_monthNames);
+    std::vector<std::string> regnal;  // the regnal year of each reading of a regnal date
+    const std::optional<WrittenDateLookup> regnalLookup =
+        parsed.date || !command.era.empty() ? std::nullopt : TryRegnalDate(region, command.date, c, regnal);
+    if (!parsed.date && !regnalLookup) throw UsageError(parsed.error);
+    const WrittenDateLookup lookup = regnalLookup ? *regnalLookup
+                                                  : FindWrittenDateIn(c.regions, region, *parsed.date, c.eras,
+                                                                      c.styles, g_monthNames);
 
     std::vector<DayOfReading> days;
     for (const Reading& r : lookup.readings) days.push_back(Describe(r));
+    for (std::size_t i = 0; i < regnal.size() && i < days.size(); ++i) days[i].regnal = regnal[i];
     std::string& b = out.Buffer();
     switch (command.format) {
     case OutputFormat::Text:
@@ -260,7 +278,7 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
         json.BeginArray("readings");
         for (const DayOfReading& d : days) {
             json.BeginObject({});
-            WriteReading(json, region, d);
+            WriteReading(json, region, d, regnalLookup.has_value());
             json.EndObject();
         }
         json.EndArray();
@@ -281,7 +299,7 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
             csv.Text("region", region);
             csv.Text("input", command.date);
             const std::size_t firstOfReading = csv.FieldCount();
-            WriteReading(csv, region, d ? *d : DayOfReading{});
+            WriteReading(csv, region, d ? *d : DayOfReading{}, regnalLookup.has_value());
             if (!d) csv.BlankValues(firstOfReading, csv.FieldCount());
             csv.Text("problem", d ? std::string() : lookup.explanation);
             csv.EndObject();

@@ -55,7 +55,8 @@ void WriteEasterDateObjects(FieldSink& sink, const ComputusTexts& e) {
     WriteEasterDate(sink, "orthodoxGregorian", e.orthodoxGregorianDay, e.orthodoxGregorianMonth);
 }
 
-void WriteLocalDateObject(FieldSink& sink, const char* key, const std::string& region, const LocalDateRowTexts& row) {
+void WriteLocalDateObject(FieldSink& sink, const char* key, const std::string& region, const LocalDateRowTexts& row,
+                          const std::string* regnal) {
     sink.BeginObject(key);
     sink.Text("region", region);
     sink.Text("day", row.day);
@@ -63,6 +64,8 @@ void WriteLocalDateObject(FieldSink& sink, const char* key, const std::string& r
     sink.Text("year", row.year);
     sink.Text("era", row.era);
     sink.Text("style", row.style);
+    if (regnal && regnal->empty()) sink.Null("regnal");
+    if (regnal && !regnal->empty()) sink.Text("regnal", *regnal);
     sink.EndObject();
 }
 
@@ -116,7 +119,7 @@ void WriteDayFields(const DayReport& r, FieldSink& sink) {
     sink.EndObject();
 
     sink.BeginArray("localDates");
-    for (const LocalDateRowReport& row : r.localDates) WriteLocalDateObject(sink, "", row.region, row.texts);
+    for (const LocalDateRowReport& row : r.localDates) WriteLocalDateObject(sink, "", row.region, row.texts, typed ? &row.regnal : nullptr);
     sink.EndArray();
     if (r.almanacTexts) WriteAlmanacObject(sink, "almanac", *r.almanacTexts, false);
     if (!r.calendars.empty()) WriteCalendarsObject(sink, r.calendars);

@@ -23,7 +23,10 @@ void WriteCalendarObject(FieldSink& sink, const char* key, const DatePanelTexts&
 // window shows them: catholic, orthodoxJulian, orthodoxGregorian.
 void WriteEasterDateObjects(FieldSink& sink, const ComputusTexts& texts);
 
-// The object of a local-date row: region, day, month, year, era, style.
-void WriteLocalDateObject(FieldSink& sink, const char* key, const std::string& region, const LocalDateRowTexts& row);
+// The object of a local-date row: region, day, month, year, era, style; with regnal also
+// "regnal", the row's regnal years or null when it has none (JSON of `chronel day` only: CSV
+// keeps its columns).
+void WriteLocalDateObject(FieldSink& sink, const char* key, const std::string& region, const LocalDateRowTexts& row,
+                          const std::string* regnal = nullptr);
 
 }  // namespace chronel

@@ -1,5 +1,7 @@
 #include "app/core/catalogues.h"
 
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "locations/core/observer_place.h"
@@ -9,13 +11,24 @@ namespace chronel {
 Catalogues LoadCatalogues(std::ostream& errors, std::ostream* trace, CityNeed need) {
     // The cities first: their messages came before those of the transitions file.
     CityCatalogue cities = LoadCityCatalogue(errors, trace, need);
-    return Catalogues{LoadHistoryCatalogue(errors), std::move(cities)};
+    HistoryCatalogue history = LoadHistoryCatalogue(errors);
+    auto reigns = std::make_shared<const ReignTable>(LoadReignTable(errors));
+    return Catalogues{std::move(history), std::move(cities), std::move(reigns)};
+}
+
+ReignTableSource ReignsByNeed(std::ostream& errors) {
+    auto table = std::make_shared<std::optional<ReignTable>>();
+    return [table, &errors]() -> const ReignTable& {
+        if (!*table) *table = LoadReignTable(errors);
+        return **table;
+    };
 }
 
 Catalogues WithAllCities(const Catalogues& catalogues, std::ostream& errors, std::ostream* trace) {
     if (catalogues.allCities) return catalogues;
     const HistoryCatalogue& history = catalogues;
-    return Catalogues{history, WithAllCities(static_cast<const CityCatalogue&>(catalogues), errors, trace)};
+    return Catalogues{history, WithAllCities(static_cast<const CityCatalogue&>(catalogues), errors, trace),
+                      catalogues.reigns};
 }
 
 std::optional<DayPlace> CityPlace(const CityCatalogue& c, std::size_t row) {

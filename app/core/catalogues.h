@@ -7,18 +7,27 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 
 #include "app/core/day_query.h"
 #include "history/core/history_catalogue.h"
+#include "history/core/regnal_date.h"
 #include "locations/core/city_catalogue.h"
 
 namespace chronel {
 
-struct Catalogues : HistoryCatalogue, CityCatalogue {};
+struct Catalogues : HistoryCatalogue, CityCatalogue {
+    // The regnal years of the local-date rows (Data/Reigns.txt); shared, never changed.
+    std::shared_ptr<const ReignTable> reigns = std::make_shared<const ReignTable>();
+};
 
 // Both catalogues: the history catalogue, and the city catalogue to the given need.
 Catalogues LoadCatalogues(std::ostream& errors, std::ostream* trace, CityNeed need = CityNeed::AllCities);
+
+// The table of reigns for what needs it only now and then (`chronel convert`, which reads a
+// regnal date but most dates are not): Data/Reigns.txt is read at the first call, once.
+ReignTableSource ReignsByNeed(std::ostream& errors);
 
 // The same tables with the whole city table (for a window that lists the cities).
 Catalogues WithAllCities(const Catalogues& catalogues, std::ostream& errors, std::ostream* trace);

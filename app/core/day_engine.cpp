@@ -6,6 +6,7 @@
 #include "astro/core/clock_rise_set.h"
 #include "astro/core/delta_t.h"
 #include "history/core/local_date.h"
+#include "history/core/regnal_years.h"
 #include "locations/core/utc_offset_text.h"
 #include "calendar/calendar_names.h"
 
@@ -29,9 +30,11 @@ std::shared_ptr<const PlaceClock> ResolveDayClock(const DayPlace& place) {
     return std::make_shared<const PlaceClock>(ResolvePlaceClock(place.zoneId, place.position.timeZone));
 }
 
-LocalDateRowReport ComputeLocalDateRow(const std::string& region, const DateState& d, const HistoryCatalogue& c) {
+LocalDateRowReport ComputeLocalDateRow(const std::string& region, const DateState& d, const Catalogues& c) {
     const CurrentDay day{d.m_jd, {d.m_julDay, d.m_julMonth, d.m_julYear}, {d.m_gregDay, d.m_gregMonth, d.m_gregYear}};
-    return {region, LocalDateRowFor(c.regions, region, day, c.eras, c.styles, g_monthNames)};
+    LocalDateRowReport row{region, LocalDateRowFor(c.regions, region, day, c.eras, c.styles, g_monthNames), {}};
+    if (c.reigns) row.regnal = RegnalYearsText(*c.reigns, region, static_cast<DayNumber>(std::floor(d.m_jd + 0.5)));
+    return row;
 }
 
 std::string UnknownZoneMessage(const DayPlace& place, const PlaceClock& clock) {

@@ -30,6 +30,10 @@ struct MoonReport {
 struct LocalDateRowReport {
     std::string region;      // as asked
     LocalDateRowTexts texts;  // day, month, year, era, style; "-----" for no local date
+    // The regnal years of the day in the region ("9 Charles I", "45 Elizabeth I; 1 James I");
+    // empty for a region without realms (all but United Kingdom, Scotland, Ireland) and outside
+    // reigns. Not shown in the window's rows (yet); in `chronel day` and its JSON.
+    std::string regnal;
 };
 
 // Which offset the rise and set times were computed with.

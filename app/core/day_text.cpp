@@ -106,7 +106,8 @@ std::string FormatDayText(const DayReport& r) {
     out += "Local Historical Dates\n";
     for (const LocalDateRowReport& row : r.localDates) {
         const LocalDateRowTexts& t = row.texts;
-        Line(out, "  " + row.region, t.day + " " + t.month + " " + t.year + ", " + t.era + ", " + t.style);
+        Line(out, "  " + row.region, t.day + " " + t.month + " " + t.year + ", " + t.era + ", " + t.style +
+                                         (row.regnal.empty() ? "" : ", " + row.regnal));
     }
     if (r.almanacTexts) AlmanacLines(out, *r.almanacTexts);
     if (!r.calendars.empty()) {

@@ -13,4 +13,10 @@ HistoryCatalogue LoadHistoryCatalogue(std::ostream& errors) {
     return c;
 }
 
+ReignTable LoadReignTable(std::ostream& errors) {
+    ReignTable table;
+    LoadReigns(DataFile("Reigns.txt"), table, errors);
+    return table;
+}
+
 }  // namespace chronel

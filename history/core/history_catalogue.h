@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "history/core/eras.h"
+#include "history/core/reigns_file.h"
 #include "history/core/transition.h"
 #include "history/core/year_styles.h"
 
@@ -21,5 +22,10 @@ struct HistoryCatalogue {
 // The built-in eras and styles, and Transitions.txt of this process's data folder; a faulty
 // transitions line is reported on errors.
 HistoryCatalogue LoadHistoryCatalogue(std::ostream& errors);
+
+// Reigns.txt of this process's data folder (regnal years); faulty lines are reported on errors.
+// Loaded only by what shows or reads regnal years (`chronel day`, the window, a regnal date to
+// `chronel convert`).
+ReignTable LoadReignTable(std::ostream& errors);
 
 }  // namespace chronel

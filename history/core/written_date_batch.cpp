@@ -70,6 +70,7 @@ struct BatchContext {
     std::span<const CEra> eras;
     std::span<const CYearStyle> styles;
     std::span<const std::string, 12> monthNames;
+    const ReignTableSource& reigns;
 };
 
 // The result fields of one well-formed row.
@@ -160,7 +161,14 @@ std::vector<std::string> ConvertRow(const std::vector<std::string>& row, const C
         return BatchResultFields(CalendarDateLookup(calendar, dateText), weekday);
     }
     WrittenDateParse parsed = ParseWrittenDate(dateText, ctx.eras, ctx.monthNames);
-    if (!parsed.date) return ProblemOnly(parsed.error);
+    if (!parsed.date) {
+        const auto regnal = TryRegnalDate(ctx.reigns, ctx.regions, region, dateText, ctx.eras, ctx.styles, ctx.monthNames);
+        if (!regnal) return ProblemOnly(parsed.error);
+        std::string problem;
+        const std::optional<int> weekday = WeekdayColumn(row, columns, problem);
+        if (!problem.empty()) return ProblemOnly(problem);
+        return BatchResultFields(*regnal, weekday);
+    }
     WrittenDate written = *parsed.date;
 
     if (columns.era) {
@@ -228,10 +236,10 @@ void AppendCsvRecord(std::string& out, std::span<const std::string> fields) {
 
 BatchSummary ConvertBatch(const ReadBytes& read, const WriteBytes& write, std::span<const CRegion> regions,
                           std::span<const CEra> eras, std::span<const CYearStyle> styles,
-                          std::span<const std::string, 12> monthNames) {
+                          std::span<const std::string, 12> monthNames, const ReignTableSource& reigns) {
     BatchSummary summary;
     CsvRecordReader reader(read);
-    const BatchContext ctx{regions, eras, styles, monthNames};
+    const BatchContext ctx{regions, eras, styles, monthNames, reigns};
 
     std::vector<std::string> header;
     std::string headerProblem;
@@ -287,7 +295,7 @@ BatchSummary ConvertBatch(const ReadBytes& read, const WriteBytes& write, std::s
 
 BatchSummary ConvertBatch(std::istream& in, std::ostream& out, std::span<const CRegion> regions,
                           std::span<const CEra> eras, std::span<const CYearStyle> styles,
-                          std::span<const std::string, 12> monthNames) {
+                          std::span<const std::string, 12> monthNames, const ReignTableSource& reigns) {
     const ReadBytes read = [&in](char* buffer, std::size_t size) {
         in.read(buffer, static_cast<std::streamsize>(size));
         return static_cast<std::size_t>(in.gcount());
@@ -296,7 +304,7 @@ BatchSummary ConvertBatch(std::istream& in, std::ostream& out, std::span<const C
         out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
         return static_cast<bool>(out);
     };
-    return ConvertBatch(read, write, regions, eras, styles, monthNames);
+    return ConvertBatch(read, write, regions, eras, styles, monthNames, reigns);
 }
 
 }  // namespace chronel

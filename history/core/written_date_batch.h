@@ -25,6 +25,8 @@
 //   others           the Julian Days of the further readings, separated by spaces
 //   weekday_matches  "yes" or "no" for the first reading when a weekday was given, else empty
 //   problem          why nothing matched, or why the row could not be read; else empty
+// A date that is no plain written date but a regnal one ("3 June 9 Charles I") is read by
+// TryRegnalDate when a table of reigns is given (asked for at the first such row).
 // A row that cannot be read (wrong number of fields, a broken quote, an empty region, no date,
 // an unknown era or weekday) gets its sentence in the problem column, and the next row is read.
 
@@ -39,6 +41,7 @@
 #include "calendar/day_numbers.h"
 #include "history/core/batch_csv_reader.h"
 #include "history/core/eras.h"
+#include "history/core/regnal_date.h"
 #include "history/core/transition.h"
 #include "history/core/written_date.h"
 #include "history/core/year_styles.h"
@@ -61,12 +64,12 @@ inline constexpr std::size_t kBatchMaxClues = 12;
 // Reads to the end of the input, writing each row's answer as it goes (in pieces of 64 KiB).
 BatchSummary ConvertBatch(const ReadBytes& read, const WriteBytes& write, std::span<const CRegion> regions,
                           std::span<const CEra> eras, std::span<const CYearStyle> styles,
-                          std::span<const std::string, 12> monthNames);
+                          std::span<const std::string, 12> monthNames, const ReignTableSource& reigns = {});
 
 // The same over streams (tests, benchmarks).
 BatchSummary ConvertBatch(std::istream& in, std::ostream& out, std::span<const CRegion> regions,
                           std::span<const CEra> eras, std::span<const CYearStyle> styles,
-                          std::span<const std::string, 12> monthNames);
+                          std::span<const std::string, 12> monthNames, const ReignTableSource& reigns = {});
 
 // The names of the result columns, in order.
 std::span<const std::string_view> BatchResultColumns();

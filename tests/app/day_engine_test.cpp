@@ -39,7 +39,8 @@ struct Case {
 // Astronomical Algorithms, ch. 7 (JD 2451545.0 is 1 January 2000, 12h; JD 0 is 1 January 4713 BC,
 // Julian, a Monday); the reform of October 1582; Easter 2026 (5 April; Orthodox 12 April); the
 // new moon of 6 January 2000 at 18:14 (Meeus ch. 49); Britain's Old Style year (10 February 1750
-// written is Julian 10 February 1751) and its reform of September 1752.
+// written is Julian 10 February 1751) and its reform of September 1752; the regnal years of Charles I
+// (from 27 March 1625) and of Elizabeth II and Charles III (8 September 2022, JD 2459830.5).
 const Case kCases[] = {
     {"J2000 Gregorian", 2451545.0, London(), "Russia", [](auto& r) { return r.panels.gregDay + " " + std::to_string(r.panels.gregMonthItem + 1) + " " + r.panels.gregYear; }, "1 1 2000"},
     {"J2000 Julian", 2451545.0, London(), "Russia", [](auto& r) { return r.panels.julDay + " " + std::to_string(r.panels.julMonthItem + 1) + " " + r.panels.julYear; }, "19 12 1999"},
@@ -59,6 +60,9 @@ const Case kCases[] = {
     {"Britain's Old Style year", 2360650.5, London(), "United Kingdom", [](auto& r) { return r.localDates[0].texts.day + " " + r.localDates[0].texts.month + " " + r.localDates[0].texts.year + " " + r.localDates[0].texts.style; }, "10 February 1750 Old Style"},
     {"Britain's last Julian day", 2361220.5, London(), "United Kingdom", [](auto& r) { return r.localDates[0].texts.day + " " + r.localDates[0].texts.month; }, "2 September"},
     {"Britain after the reform", 2361221.5, London(), "United Kingdom", [](auto& r) { return r.localDates[0].texts.day + " " + r.localDates[0].texts.month + " " + r.localDates[0].texts.style; }, "14 September New Style"},
+    {"regnal year of the row", 2317664.5, London(), "United Kingdom", [](auto& r) { return r.localDates[0].regnal; }, "9 Charles I"},
+    {"regnal years on a demise", 2459830.5, London(), "United Kingdom", [](auto& r) { return r.localDates[0].regnal; }, "71 Elizabeth II; 1 Charles III"},
+    {"no regnal year outside the realms", 2317664.5, London(), "Russia", [](auto& r) { return r.localDates[0].regnal; }, ""},
     {"unknown region", 2451545.0, London(), "Atlantis", [](auto& r) { return r.localDates[0].texts.day + r.localDates[0].texts.style; }, "----------"},
     {"polar day", 2451716.5, {{78, 15, 1}, "", ""}, "Russia", [](auto& r) { return r.riseSetTexts.sunrise + "|" + r.riseSetTexts.sunset + "|" + r.riseSetTexts.dayLength; }, " above| horizon| ----- "},
     {"polar night", 2451899.5, {{78, 15, 1}, "", ""}, "Russia", [](auto& r) { return r.riseSetTexts.sunrise + "|" + r.riseSetTexts.sunset; }, " below| horizon"},

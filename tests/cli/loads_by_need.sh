@@ -1,8 +1,9 @@
 #!/bin/bash
-# Each command reads only the data files of what it shows: `chronel convert` no city table,
-# `chronel almanac` no transitions file. Each runs in a data folder where the file it must not
-# read is damaged (a reader names a damaged line on standard error), and must succeed without a
-# word there; `chronel day`, which shows both, is the control that names both.
+# Each command reads only the data files of what it shows: `chronel convert` no city table (and
+# the table of reigns only for a regnal date), `chronel almanac` no transitions file and no
+# reigns. Each runs in a data folder where the file it must not read is damaged (a reader names
+# a damaged line on standard error), and must succeed without a word there; `chronel day`,
+# which shows them all, is the control that names each.
 # Usage: loads_by_need.sh CHRONEL (run from the repository root)
 set -u
 chronel=$(realpath "$1")
@@ -29,6 +30,10 @@ run CitiesDMS.txt convert --region Italy "1 1 1600"
 expect_quiet "convert read the city table"
 run CitiesDMS.txt convert --batch "$root/tests/cli/convert_batch.csv"
 expect_quiet "convert --batch read the city table"
+run Reigns.txt convert --region Italy "1 1 1600"
+expect_quiet "convert of a plain date read the table of reigns"
+run Reigns.txt almanac --year 2026
+expect_quiet "almanac read the table of reigns"
 run Transitions.txt almanac --year 2026 --city "London (United Kingdom)" --format csv
 expect_quiet "almanac read the transitions file"
 run Transitions.txt almanac --year 2026
@@ -39,4 +44,8 @@ run Transitions.txt day --greg 2026-01-01
 grep -q 'Transitions.txt:1:' "$work/err" || { echo "day did not name the damaged transitions file"; status=1; }
 run CitiesDMS.txt day --greg 2026-01-01
 grep -q 'CitiesDMS.txt:1:' "$work/err" || { echo "day did not name the damaged city table"; status=1; }
+run Reigns.txt day --greg 2026-01-01
+grep -q 'Reigns.txt:1:' "$work/err" || { echo "day did not name the damaged table of reigns"; status=1; }
+run Reigns.txt convert --region "United Kingdom" "3 June 9 Charles I"
+grep -q 'Reigns.txt:1:' "$work/err" || { echo "convert of a regnal date did not read the table of reigns"; status=1; }
 exit $status
