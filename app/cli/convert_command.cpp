@@ -13,6 +13,7 @@
 #include "app/cli/csv_sink.h"
 #include "app/cli/day_fields.h"
 #include "app/cli/json_sink.h"
+#include "history/core/date_text_reader.h"
 #include "history/core/local_date_row.h"
 #include "history/core/region_lookup.h"
 #include "history/core/region_names.h"
@@ -92,7 +93,7 @@ int ConvertBatchFile(const std::string& path, const HistoryCatalogue& c) {
         WriteStandardOutput(piece, "chronel convert");  // a failure ends the program, with a message
         return true;
     };
-    ConvertBatch(read, write, c.regions, c.eras, c.styles, g_monthNames);
+    ConvertBatch(read, write, c.regions, c.eras, c.styles, g_monthNames, &c.feasts);
     if (!input.Problem().empty()) {
         std::cerr << "chronel convert: cannot read " << name << ": " << input.Problem() << "\n";
         return 1;
@@ -213,15 +214,11 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
     const auto number = FindRegionNumber(command.region);
     if (!number) throw UsageError(WithCloseRegionNames("unknown region " + QuotedArgument(command.region), command.region));
     const std::string region(g_regionNames[*number]);
-    std::string text = command.date;
-    if (!command.era.empty()) {
-        if (!FindEraByName(c.eras, command.era)) throw UsageError("unknown era " + QuotedArgument(command.era));
-        text += " " + command.era;
-    }
-    const WrittenDateParse parsed = ParseWrittenDate(text, c.eras, g_monthNames);
-    if (!parsed.date) throw UsageError(parsed.error);
-    const WrittenDateLookup lookup =
-        FindWrittenDateIn(c.regions, region, *parsed.date, c.eras, c.styles, g_monthNames);
+    if (!command.era.empty() && !FindEraByName(c.eras, command.era)) throw UsageError("unknown era " + QuotedArgument(command.era));
+    const DateTextLookup read = LookUpDateText(c.regions, region, command.date, command.era, &c.feasts, c.eras, c.styles,
+                                               g_monthNames);
+    if (!read.lookup) throw UsageError(read.error);
+    const WrittenDateLookup& lookup = *read.lookup;
 
     std::vector<DayOfReading> days;
     for (const Reading& r : lookup.readings) days.push_back(Describe(r));
@@ -230,6 +227,7 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
     case OutputFormat::Text:
         if (days.empty()) b += lookup.explanation + "\n";
         for (const DayOfReading& d : days) b += TextLine(d);
+        if (!days.empty() && !lookup.remark.empty()) b += lookup.remark + "\n";
         break;
     case OutputFormat::Json: {
         JsonSink json(b);
@@ -247,6 +245,7 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
             json.Text("problem", lookup.explanation);
         else
             json.Null("problem");
+        if (!lookup.remark.empty()) json.Text("remark", lookup.remark);
         json.EndObject();
         b += '\n';
         break;
@@ -263,6 +262,7 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
             WriteReading(csv, region, d ? *d : DayOfReading{});
             if (!d) csv.BlankValues(firstOfReading, csv.FieldCount());
             csv.Text("problem", d ? std::string() : lookup.explanation);
+            if (!lookup.remark.empty()) csv.Text("remark", lookup.remark);
             csv.EndObject();
             if (first) csv.AppendHeader(b);
             csv.AppendRow(b);
@@ -277,7 +277,8 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
 int RunConvertCommand(const std::vector<std::string>& args) {
     return RunSubcommand("convert", kConvertUsage, kConvertHelp, args, [&](Output& out) {
         const ConvertCommand command = ParseConvertCommand(args);
-        const HistoryCatalogue catalogues = LoadHistoryCatalogue(std::cerr);
+        HistoryCatalogue catalogues = LoadHistoryCatalogue(std::cerr);
+        if (command.calendar.empty()) LoadFeastCatalogue(catalogues, std::cerr);
         if (!command.batch.empty()) return ConvertBatchFile(command.batch, catalogues);
         WriteConversion(command, catalogues, out);
         return 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "history/core/eras.h"
+#include "history/core/feasts.h"
 #include "history/core/transition.h"
 #include "history/core/year_styles.h"
 
@@ -16,10 +17,17 @@ struct HistoryCatalogue {
     std::vector<CEra> eras;          // entry i has m_number i
     std::vector<CYearStyle> styles;  // entry i has m_number i
     std::vector<CRegion> regions;    // one per block of the transitions file
+    // The feasts of Data/Feasts.txt, for reading feast phrases; empty until LoadFeastCatalogue
+    // (only the readers of typed dates need them).
+    FeastCatalogue feasts;
 };
 
 // The built-in eras and styles, and Transitions.txt of this process's data folder; a faulty
 // transitions line is reported on errors.
 HistoryCatalogue LoadHistoryCatalogue(std::ostream& errors);
+
+// Reads Feasts.txt of this process's data folder into c.feasts; faulty lines are reported on
+// errors, a missing file leaves the catalogue empty (no feast phrase is then read).
+void LoadFeastCatalogue(HistoryCatalogue& c, std::ostream& errors);
 
 }  // namespace chronel

@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "history/core/batch_csv_reader.h"
+#include "history/core/date_text_reader.h"
 #include "history/core/written_date_text.h"
 #include "platform/core/csv_field.h"
 #include "platform/core/text_encoding.h"
@@ -67,6 +68,7 @@ struct BatchContext {
     std::span<const CEra> eras;
     std::span<const CYearStyle> styles;
     std::span<const std::string, 12> monthNames;
+    const FeastCatalogue* feasts = nullptr;
 };
 
 // The result fields of one well-formed row.
@@ -119,7 +121,18 @@ std::vector<std::string> ConvertRow(const std::vector<std::string>& row, const C
         return BatchResultFields(CalendarDateLookup(calendar, dateText), weekday);
     }
     WrittenDateParse parsed = ParseWrittenDate(dateText, ctx.eras, ctx.monthNames);
-    if (!parsed.date) return ProblemOnly(parsed.error);
+    if (!parsed.date) {
+        // A Roman date or a feast phrase.
+        std::string problem;
+        const std::optional<int> weekday = WeekdayColumn(row, columns, problem);
+        if (!problem.empty()) return ProblemOnly(problem);
+        const std::string eraText = columns.era ? Trimmed(row[*columns.era]) : std::string();
+        if (!eraText.empty() && !FindEraByName(ctx.eras, eraText)) return ProblemOnly("\"" + eraText + "\" is not an era.");
+        const DateTextLookup read = LookUpDateText(ctx.regions, region, dateText, eraText, ctx.feasts, ctx.eras,
+                                                   ctx.styles, ctx.monthNames);
+        if (!read.lookup) return ProblemOnly(read.error);
+        return BatchResultFields(*read.lookup, weekday);
+    }
     WrittenDate written = *parsed.date;
 
     if (columns.era) {
@@ -187,10 +200,10 @@ void AppendCsvRecord(std::string& out, std::span<const std::string> fields) {
 
 BatchSummary ConvertBatch(const ReadBytes& read, const WriteBytes& write, std::span<const CRegion> regions,
                           std::span<const CEra> eras, std::span<const CYearStyle> styles,
-                          std::span<const std::string, 12> monthNames) {
+                          std::span<const std::string, 12> monthNames, const FeastCatalogue* feasts) {
     BatchSummary summary;
     CsvRecordReader reader(read);
-    const BatchContext ctx{regions, eras, styles, monthNames};
+    const BatchContext ctx{regions, eras, styles, monthNames, feasts};
 
     std::vector<std::string> header;
     std::string headerProblem;
@@ -246,7 +259,7 @@ BatchSummary ConvertBatch(const ReadBytes& read, const WriteBytes& write, std::s
 
 BatchSummary ConvertBatch(std::istream& in, std::ostream& out, std::span<const CRegion> regions,
                           std::span<const CEra> eras, std::span<const CYearStyle> styles,
-                          std::span<const std::string, 12> monthNames) {
+                          std::span<const std::string, 12> monthNames, const FeastCatalogue* feasts) {
     const ReadBytes read = [&in](char* buffer, std::size_t size) {
         in.read(buffer, static_cast<std::streamsize>(size));
         return static_cast<std::size_t>(in.gcount());
@@ -255,7 +268,7 @@ BatchSummary ConvertBatch(std::istream& in, std::ostream& out, std::span<const C
         out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
         return static_cast<bool>(out);
     };
-    return ConvertBatch(read, write, regions, eras, styles, monthNames);
+    return ConvertBatch(read, write, regions, eras, styles, monthNames, feasts);
 }
 
 }  // namespace chronel

@@ -8,7 +8,8 @@
 //
 // Input: a header row naming the columns, ignoring case and surrounding blanks: "region" or
 // "calendar" (a registered calendar's key: the date is then a date of that calendar, "4 Tevet
-// 5787"; a row fills one of the two) and "date" (required), "era" and "weekday" (optional; the
+// 5787"; a row fills one of the two) and "date" (required: a written date, a Roman date or a
+// feast phrase, as history/core/date_text_reader.h reads them), "era" and "weekday" (optional; the
 // weekday the document names, an English name or its three-letter abbreviation); other columns
 // are carried through unchanged.
 // Output: the header and then every row, in the input's order, with its input fields followed
@@ -34,6 +35,7 @@
 #include "calendar/day_numbers.h"
 #include "history/core/batch_csv_reader.h"
 #include "history/core/eras.h"
+#include "history/core/feasts.h"
 #include "history/core/transition.h"
 #include "history/core/written_date.h"
 #include "history/core/year_styles.h"
@@ -51,14 +53,16 @@ struct BatchSummary {
 using WriteBytes = std::function<bool(std::string_view piece)>;
 
 // Reads to the end of the input, writing each row's answer as it goes (in pieces of 64 KiB).
+// feasts: the catalogue feast phrases are read with ("Wednesday after Martinmas 1619"); null
+// reads written and Roman dates only.
 BatchSummary ConvertBatch(const ReadBytes& read, const WriteBytes& write, std::span<const CRegion> regions,
                           std::span<const CEra> eras, std::span<const CYearStyle> styles,
-                          std::span<const std::string, 12> monthNames);
+                          std::span<const std::string, 12> monthNames, const FeastCatalogue* feasts = nullptr);
 
 // The same over streams (tests, benchmarks).
 BatchSummary ConvertBatch(std::istream& in, std::ostream& out, std::span<const CRegion> regions,
                           std::span<const CEra> eras, std::span<const CYearStyle> styles,
-                          std::span<const std::string, 12> monthNames);
+                          std::span<const std::string, 12> monthNames, const FeastCatalogue* feasts = nullptr);
 
 // The names of the result columns, in order.
 std::span<const std::string_view> BatchResultColumns();
