@@ -102,9 +102,10 @@ private:
 };
 
 // The key a feast name is matched by: lower case; the accented Latin letters of UTF-8 without
-// their accents (ä a, ß ss, æ ae); punctuation ('.', ',', '\'', '’', '-') as a space; the words
-// "saint", "sankt", "sancti", "sancta", "sanctae", "sancte", "sanctus", "sanct", "s", "ste",
-// "sainte" and "san" as "st"; runs of spaces as one, none at either end.
+// their accents (ä a, ß ss, æ ae); apostrophes ('\'', '’') dropped, other punctuation and
+// signs as a space; the words
+// "saint", "sainte", "ste", "sankt", "sanct", "sancti", "sancta", "sancte", "sanctae", "sanctus",
+// "sancto", "sanctum", "san", "santa" and "s" as "st"; runs of spaces as one, none at either end.
 // "Saint Martin's Day" and "st. martins  day" have the same key.
 std::string FeastNameKey(std::string_view name);
 
