@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "history/core/feast_date.h"
+#include "history/core/region_lookup.h"
 #include "history/core/region_names.h"
 #include "history/core/roman_date_reading.h"
 #include "history/core/written_date_text.h"

@@ -150,6 +150,8 @@ std::vector<std::string> FeastKeys(const Words& w, std::size_t from) {
             break;
         }
     }
+    // "the feast of St Martin": the saint's day under its usual English name.
+    if (w.folded[end - 1] != "day" && !EndsWith(tail, "'s")) AddKey(keys, tail + "'s day");
     std::size_t j = i;
     if (TakeAny(w, j, {{"st"}, {"saint"}, {"sankt"}, {"s"}, {"sancti"}, {"sanctae"}, {"sancte"}, {"san"}}) && j < end) {
         const std::string bare = Join(w, j, end);
