@@ -27,7 +27,7 @@
 namespace chronel {
 
 const char kConvertUsage[] =
-    "Usage: chronel convert --region NAME [--era NAME] \"D MONTH Y\" [--format text|json|csv] | chronel convert "
+    "Usage: chronel convert --region NAME [--era NAME] \"D MONTH Y\"|\"PHRASE\" [--format text|json|csv] | chronel convert "
     "--calendar KEY \"D MONTH Y\" [--format ...] | chronel convert --batch FILE|-\n";
 
 
@@ -41,10 +41,17 @@ const char kConvertHelp[] =
     "  --calendar KEY  instead of a region, a registered calendar (`chronel calendars` lists the\n"
     "                  keys and month names): the civil day in whose daytime that date falls\n"
     "                  (\"4 Tevet 5787\", \"9 Thermidor 2\", \"2020-W53-4\", \"13.0.0.0.0\")\n"
-    "  DATE            \"10 February 1750\", \"10 Feb 1750/51\" (a dual year), \"1 9 7208\"\n"
+    "  DATE            \"10 February 1750\", \"10 Feb 1750/51\" (a dual year), \"1 9 7208\"; or a\n"
+    "                  Roman date, \"a.d. IV Non. Iul. 1776\", \"pridie Idus Martias 44 BC\",\n"
+    "                  \"a.d. bis VI Kal. Mart. 1600\"; or a feast phrase in English, Latin or\n"
+    "                  German, \"Wednesday after Martinmas 1619\", \"Mittwoch nach Martini 1619\",\n"
+    "                  \"feria quarta post festum Martini 1619\", \"vigil of Epiphany 1500\",\n"
+    "                  \"octave of ...\", \"infra octavam ...\", \"Laetare 1540\": the year as the\n"
+    "                  region wrote it. A weekday after (before) a feast is never the feast\n"
+    "                  day itself: a remark says so when the feast fell on that weekday\n"
     "  --format F      text (default), json, or csv (a row a reading)\n"
     "  --batch FILE    a CSV list with the columns region (or calendar, a calendar's key) and\n"
-    "                  date (and optionally era and weekday); '-' reads standard input. Out\n"
+    "                  date (any DATE above; optionally era and weekday); '-' reads standard input. Out\n"
     "                  comes the same rows with the\n"
     "                  columns readings, julian_day, gregorian, julian, others, weekday_matches,\n"
     "                  problem; a malformed row says so in its problem column\n"

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <initializer_list>
+#include <utility>
 
 #include "history/core/written_date_text.h"
 
@@ -158,6 +159,23 @@ std::vector<std::string> FeastKeys(const Words& w, std::size_t from) {
         AddKey(keys, bare);
         for (std::string_view s : {"'s", "\u2019s"}) {
             if (EndsWith(bare, s) && bare.size() > s.size()) AddKey(keys, bare.substr(0, bare.size() - s.size()));
+        }
+    }
+    // Latin takes the feast's name in the genitive or accusative after "festum", "post",
+    // "in vigilia" ("Nativitatis Domini", "Epiphaniam"): the first word also in the nominative.
+    const std::size_t literal = keys.size();
+    for (std::size_t k = 0; k < literal; ++k) {
+        const std::string key = keys[k];
+        const std::size_t blank = key.find(' ');
+        const std::string first = key.substr(0, blank);
+        const std::string rest = blank == std::string::npos ? std::string() : key.substr(blank);
+        static constexpr std::pair<std::string_view, std::string_view> kEndings[] = {
+            {"tatis", "tas"}, {"tatem", "tas"}, {"ae", "a"}, {"am", "a"}, {"um", "us"}, {"i", "us"}, {"is", "es"}};
+        for (const auto& [oblique, nominative] : kEndings) {
+            if (first.size() > oblique.size() + 2 && EndsWith(Folded(first), oblique)) {
+                AddKey(keys, first.substr(0, first.size() - oblique.size()) + std::string(nominative) + rest);
+                break;
+            }
         }
     }
     return keys;

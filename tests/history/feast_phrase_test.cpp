@@ -27,6 +27,7 @@
 #include "history/core/feast_phrase.h"
 #include "history/core/feasts_file.h"
 #include "history/core/transitions_file.h"
+#include "history/core/written_date_batch.h"
 #include "history_test_util.h"
 
 using namespace chronel;
@@ -226,6 +227,28 @@ TEST_F(FeastPhraseTest, TwoLaetaresInOneEnglishYear) {
     // holidays.easter(y, 'orthodox')), so Laetare on 3 April 1614 and on 19 March 1615, both
     // written 1614: julian.to_jd(1614,4,3), julian.to_jd(1615,3,19) -> 2310663.5 2311013.5.
     EXPECT_EQ(Days("United Kingdom", "Laetare 1614"), (std::vector<double>{2310663.5, 2311013.5}));
+}
+
+TEST_F(FeastPhraseTest, BatchRowsTakePhrasesAndRomanDates) {
+    std::istringstream in(
+        "region,date,weekday\n"
+        "Bavaria (Bayern),Wednesday after Martinmas 1619,Wednesday\n"
+        "Germany Protestant part,Mittwoch nach Martini 1619,\n"
+        "United States,a.d. IV Non. Iul. 1776,Thursday\n"
+        "Bavaria (Bayern),Wednesday after Martinmass 1619,\n"
+        "Bavaria (Bayern),10 November 1619,\n");
+    std::ostringstream out;
+    const BatchSummary summary = ConvertBatch(in, out, *s_regions, c.eras, c.styles, kMonthNames, s_feasts);
+    EXPECT_EQ(summary.rows, 5);
+    EXPECT_EQ(summary.rowsWithReadings, 4);
+    EXPECT_EQ(out.str(),
+              "region,date,weekday,readings,julian_day,gregorian,julian,others,weekday_matches,problem\r\n"
+              "Bavaria (Bayern),Wednesday after Martinmas 1619,Wednesday,1,2312703.5,1619-11-13,1619-11-03,,yes,\r\n"
+              "Germany Protestant part,Mittwoch nach Martini 1619,,1,2312717.5,1619-11-27,1619-11-17,,,\r\n"
+              "United States,a.d. IV Non. Iul. 1776,Thursday,1,2369915.5,1776-07-04,1776-06-23,,yes,\r\n"
+              "Bavaria (Bayern),Wednesday after Martinmass 1619,,0,,,,,,"
+              "\"\"\"Martinmass\"\" is no feast or word the reader knows (did you mean Martinmas?).\"\r\n"
+              "Bavaria (Bayern),10 November 1619,,1,2312700.5,1619-11-10,1619-10-31,,,\r\n");
 }
 
 TEST(FeastPhraseGrammar, ReadsTheRelationWeekdayFeastAndYear) {

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "history/core/roman_date.h"
 #include "history/core/roman_date_reading.h"
 #include "history/core/transitions_file.h"
 #include "history/core/written_date.h"
@@ -74,6 +75,31 @@ TEST(RomanDateReading, PublishedEquivalencesAroundKalendsNonesAndIdes) {
         ASSERT_EQ(r.size(), 1u) << e.text;
         EXPECT_EQ(r[0].day, e.day) << e.text;
         EXPECT_EQ(r[0].month, e.month) << e.text;
+    }
+}
+
+// The writer (RomanDateText, written apart from this reader) and the reader agree on every day
+// of a common and of a leap year.
+TEST(RomanDateReading, ReadsBackEveryDayTheWriterWrites) {
+    const Catalogues c;
+    for (const bool leap : {false, true}) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= 31; ++day) {
+                const std::string text = RomanDateText(day, month, leap);
+                if (text.empty()) continue;
+                const RomanDateParse parsed = ParseRomanDate(text, c.eras, kMonthNames);
+                ASSERT_TRUE(parsed.day) << text << ": " << parsed.error;
+                int found = 0;
+                for (const RomanDayReading& r : RomanDayReadings(*parsed.day)) {
+                    const bool fits = r.leap == LeapRequirement::Any || (r.leap == LeapRequirement::LeapYear) == leap;
+                    if (!fits) continue;
+                    ++found;
+                    EXPECT_EQ(r.day, day) << text << (leap ? " (leap year)" : "");
+                    EXPECT_EQ(r.month, month) << text;
+                }
+                EXPECT_EQ(found, 1) << text;
+            }
+        }
     }
 }
 
