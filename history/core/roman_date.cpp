@@ -35,10 +35,11 @@ std::string RomanDateText(int day, int month, bool leapYear) {
     if (day <= ides) return Counted(ides - day + 1, "Id.", month);
     const int next = month % 12 + 1;
     if (month == 2 && leapYear) {
-        // The doubled sixth day: 24 February is the bissextum, from the 25th on the count of
-        // a common year (see the header).
+        // The doubled sixth day: the count runs as in a common February but for 24 February,
+        // the bissextum; from the 25th on each day counts as the day before it would
+        // (see the header).
         if (day == 24) return "a.d. bis VI Kal. Mart.";
-        if (day > 24) return Counted(28 - (day - 1) + 2, "Kal.", next);
+        return Counted(28 - (day > 24 ? day - 1 : day) + 2, "Kal.", next);
     }
     return Counted(length - day + 2, "Kal.", next);
 }
