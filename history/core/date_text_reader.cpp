@@ -62,7 +62,9 @@ DateTextLookup LookUpDateText(std::span<const CRegion> regions, std::string_view
     }
     const FeastPhraseReading phrase = ReadFeastPhrase(*feasts, text);
     if (!phrase.phrase) {
-        answer.error = phrase.error;
+        // Words with no year and nothing only a phrase has ("banana") were no phrase: the
+        // written date's sentence says best what was expected.
+        answer.error = phrase.looksLikePhrase || phrase.namesYear ? phrase.error : written.error;
         return answer;
     }
     if (!eraText.empty()) {

@@ -22,7 +22,8 @@ struct DateTextLookup {
     std::optional<WrittenDateLookup> lookup;
     // Why the text is no date any reader knows: the sentence of the reader it most looks meant
     // for (a Roman date when it names Kalends, Nones or Ides; a written date when it begins
-    // with a number; else a feast phrase).
+    // with a number, or is words with no year and no word only a phrase has; else a feast
+    // phrase).
     std::string error;
 };
 

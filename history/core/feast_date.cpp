@@ -71,6 +71,7 @@ FeastPhraseReading ReadFeastPhrase(const FeastCatalogue& catalogue, std::string_
         r.error = std::move(parsed.error);
         return r;
     }
+    r.namesYear = parsed.phrase->year.has_value();
     for (const std::string& key : parsed.phrase->feastKeys) {
         if (const auto found = FindFeast(catalogue, key)) {
             r.feast = *found;

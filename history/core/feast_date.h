@@ -35,6 +35,7 @@ struct FeastPhraseReading {
     std::size_t feast = 0;  // index into the catalogue when phrase is set
     std::string error;
     bool looksLikePhrase = false;  // as ParseFeastPhrase says, or the feast was found
+    bool namesYear = false;        // the text ends in a year
 };
 
 // Parses text and finds its feast by the phrase's keys, the most literal first. A feast no

@@ -178,7 +178,10 @@ TEST_F(FeastPhraseTest, RefusalsNameTheWord) {
         EXPECT_FALSE(r.lookup) << e.text;
         EXPECT_EQ(r.error, e.error) << e.text;
     }
-    // A text that begins with a number keeps the written date's sentence.
+    // A text that begins with a number, or words with no year and nothing only a phrase has,
+    // keep the written date's sentence.
+    EXPECT_EQ(Read(kBavaria, "banana").error,
+              "\"banana\" is not a date written as day, month and year, such as 10 February 1750.");
     EXPECT_EQ(Read(kBavaria, "10 Smarch 1750").error,
               "\"Smarch\" is not a month: give its name, an abbreviation such as Feb, or 1 to 12.");
 }
@@ -246,7 +249,7 @@ TEST_F(FeastPhraseTest, BatchRowsTakePhrasesAndRomanDates) {
               "Bavaria (Bayern),Wednesday after Martinmas 1619,Wednesday,1,2312703.5,1619-11-13,1619-11-03,,yes,\r\n"
               "Germany Protestant part,Mittwoch nach Martini 1619,,1,2312717.5,1619-11-27,1619-11-17,,,\r\n"
               "United States,a.d. IV Non. Iul. 1776,Thursday,1,2369915.5,1776-07-04,1776-06-23,,yes,\r\n"
-              "Bavaria (Bayern),Wednesday after Martinmass 1619,,0,,,,,,"
+              "Bavaria (Bayern),Wednesday after Martinmass 1619,,,,,,,,"
               "\"\"\"Martinmass\"\" is no feast or word the reader knows (did you mean Martinmas?).\"\r\n"
               "Bavaria (Bayern),10 November 1619,,1,2312700.5,1619-11-10,1619-10-31,,,\r\n");
 }
