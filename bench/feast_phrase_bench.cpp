@@ -34,7 +34,7 @@ struct Tables {
     bool loaded = false;
     Tables() {
         std::ostringstream errors;
-        loaded = LoadTransitions(DataFile("Transitions.txt"), regions, errors).regionsLoaded == 76;
+        loaded = LoadTransitions(DataFile("Transitions.txt"), regions, errors).regionsLoaded > 0;
         loaded = loaded && LoadFeasts(DataFile("Feasts.txt"), feasts, errors).feastsLoaded > 0;
         FillEraList(eras);
         FillStyleList(styles);

@@ -31,7 +31,8 @@ const CRegion* RegionNamed(std::span<const CRegion> regions, std::string_view na
 
 DateTextLookup LookUpDateText(std::span<const CRegion> regions, std::string_view regionName, std::string_view text,
                               std::string_view eraText, const FeastCatalogue* feasts, std::span<const CEra> eras,
-                              std::span<const CYearStyle> styles, std::span<const std::string, 12> monthNames) {
+                              std::span<const CYearStyle> styles, std::span<const std::string, 12> monthNames,
+                              const FeastNameIndex* feastNames) {
     DateTextLookup answer;
     std::string withEra(text);
     if (!eraText.empty()) withEra += " " + std::string(eraText);
@@ -60,7 +61,7 @@ DateTextLookup LookUpDateText(std::span<const CRegion> regions, std::string_view
         answer.error = written.error;
         return answer;
     }
-    const FeastPhraseReading phrase = ReadFeastPhrase(*feasts, text);
+    const FeastPhraseReading phrase = ReadFeastPhrase(*feasts, text, feastNames);
     if (!phrase.phrase) {
         // Words with no year and nothing only a phrase has ("banana") were no phrase: the
         // written date's sentence says best what was expected.

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "history/core/eras.h"
+#include "history/core/feast_date.h"
 #include "history/core/feasts.h"
 #include "history/core/transition.h"
 #include "history/core/written_date.h"
@@ -29,9 +30,11 @@ struct DateTextLookup {
 
 // text read in region regionName (as FindWrittenDateIn finds a region). eraText, when not
 // empty, is the era a written or Roman date must be in. feasts may be null or empty: then no
-// phrase is read.
+// phrase is read. feastNames: the feasts' name index, when the caller reads many texts (the
+// close names of an unknown word come from it); else one is made when needed.
 DateTextLookup LookUpDateText(std::span<const CRegion> regions, std::string_view regionName, std::string_view text,
                               std::string_view eraText, const FeastCatalogue* feasts, std::span<const CEra> eras,
-                              std::span<const CYearStyle> styles, std::span<const std::string, 12> monthNames);
+                              std::span<const CYearStyle> styles, std::span<const std::string, 12> monthNames,
+                              const FeastNameIndex* feastNames = nullptr);
 
 }  // namespace chronel

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <string_view>
+#include <tuple>
 
 #include "history/core/local_date.h"
 #include "history/core/written_date_text.h"
@@ -10,35 +12,25 @@
 namespace chronel {
 namespace {
 
-// The catalogue's names within edit distance 2 of the words (1 for words of five letters or
-// fewer), compared by their keys; at most three, each feast once.
-std::vector<std::string> CloseFeastNames(const FeastCatalogue& catalogue, const std::vector<std::string>& keys) {
-    std::vector<std::pair<int, std::string>> close;
-    for (const Feast& feast : catalogue.Feasts()) {
-        int best = INT_MAX;
-        std::string bestName;
-        for (const std::string& name : feast.names) {
-            const std::string nameKey = FeastNameKey(name);
-            for (const std::string& k : keys) {
-                const std::string key = FeastNameKey(k);
-                if (key.size() > 60 || key.empty()) continue;
-                const int limit = key.size() <= 5 ? 1 : 2;
-                const int distance = EditDistance(key, nameKey);
-                if (distance <= limit && distance < best) {
-                    best = distance;
-                    bestName = name;
-                }
-            }
+// Edit distance of two keys (already in lower case), or limit + 1 as soon as every way
+// through exceeds limit.
+int BoundedDistance(std::string_view a, std::string_view b, int limit) {
+    int row[64];
+    if (b.size() >= 64) return limit + 1;
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = static_cast<int>(j);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = static_cast<int>(i);
+        int least = row[0];
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const int up = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = up;
+            least = std::min(least, row[j]);
         }
-        if (!bestName.empty()) close.emplace_back(best, bestName);
+        if (least > limit) return limit + 1;
     }
-    std::stable_sort(close.begin(), close.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> names;
-    for (const auto& c : close) {
-        if (names.size() == 3) break;
-        if (std::find(names.begin(), names.end(), c.second) == names.end()) names.push_back(c.second);
-    }
-    return names;
+    return row[b.size()];
 }
 
 std::string ListOr(const std::vector<std::string>& names) {
@@ -63,7 +55,44 @@ const char* RelationWord(FeastRelation relation) {
 
 }  // namespace
 
-FeastPhraseReading ReadFeastPhrase(const FeastCatalogue& catalogue, std::string_view text) {
+FeastNameIndex::FeastNameIndex(const FeastCatalogue& catalogue) : m_catalogue(catalogue) {
+    for (std::size_t f = 0; f < catalogue.size(); ++f) {
+        const std::vector<std::string>& names = catalogue[f].names;
+        for (std::size_t n = 0; n < names.size(); ++n) m_entries.push_back({FeastNameKey(names[n]), f, n});
+    }
+}
+
+std::vector<std::string> FeastNameIndex::CloseNames(const std::vector<std::string>& texts) const {
+    std::vector<std::string> keys;
+    for (const std::string& t : texts) {
+        std::string key = FeastNameKey(t);
+        if (!key.empty() && key.size() <= 60) keys.push_back(std::move(key));
+    }
+    // The nearest name of each feast: (distance, feast, name).
+    std::vector<std::tuple<int, std::size_t, std::size_t>> close;
+    for (const Entry& e : m_entries) {
+        for (const std::string& key : keys) {
+            const int limit = key.size() <= 5 ? 1 : 2;
+            const auto difference = static_cast<long>(key.size()) - static_cast<long>(e.key.size());
+            if (difference > limit || difference < -limit) continue;
+            const int distance = BoundedDistance(key, e.key, limit);
+            if (distance > limit) continue;
+            auto same = std::find_if(close.begin(), close.end(), [&](const auto& c) { return std::get<1>(c) == e.feast; });
+            if (same == close.end()) close.emplace_back(distance, e.feast, e.name);
+            else if (distance < std::get<0>(*same)) *same = {distance, e.feast, e.name};
+        }
+    }
+    std::stable_sort(close.begin(), close.end(), [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
+    std::vector<std::string> names;
+    for (const auto& [distance, feast, name] : close) {
+        if (names.size() == 3) break;
+        const std::string& shown = m_catalogue[feast].names[name];
+        if (std::find(names.begin(), names.end(), shown) == names.end()) names.push_back(shown);
+    }
+    return names;
+}
+
+FeastPhraseReading ReadFeastPhrase(const FeastCatalogue& catalogue, std::string_view text, const FeastNameIndex* index) {
     FeastPhraseReading r;
     FeastPhraseParse parsed = ParseFeastPhrase(text);
     r.looksLikePhrase = parsed.looksLikePhrase;
@@ -81,7 +110,8 @@ FeastPhraseReading ReadFeastPhrase(const FeastCatalogue& catalogue, std::string_
         }
     }
     r.error = "\"" + parsed.phrase->feastText + "\" is no feast or word the reader knows";
-    const std::vector<std::string> close = CloseFeastNames(catalogue, parsed.phrase->feastKeys);
+    const std::vector<std::string> close = index != nullptr ? index->CloseNames(parsed.phrase->feastKeys)
+                                                            : FeastNameIndex(catalogue).CloseNames(parsed.phrase->feastKeys);
     if (!close.empty()) r.error += " (did you mean " + ListOr(close) + "?)";
     r.error += ".";
     return r;

@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "history/core/eras.h"
 #include "history/core/feast_phrase.h"
@@ -38,10 +39,31 @@ struct FeastPhraseReading {
     bool namesYear = false;        // the text ends in a year
 };
 
+// The keys (FeastNameKey) of every name of a catalogue, folded once, for suggesting close
+// names; the catalogue must outlive it.
+class FeastNameIndex {
+public:
+    explicit FeastNameIndex(const FeastCatalogue& catalogue);
+    // Up to three names within edit distance 2 of one of the texts (1 for texts of five letters
+    // or fewer), nearest first, each feast once.
+    std::vector<std::string> CloseNames(const std::vector<std::string>& texts) const;
+
+private:
+    struct Entry {
+        std::string key;
+        std::size_t feast;
+        std::size_t name;  // index into the feast's names
+    };
+    const FeastCatalogue& m_catalogue;
+    std::vector<Entry> m_entries;
+};
+
 // Parses text and finds its feast by the phrase's keys, the most literal first. A feast no
 // name of the catalogue has is refused with a sentence naming the words ("'Martinmass' is no
-// feast or word the reader knows (did you mean Martinmas?)"), never guessed.
-FeastPhraseReading ReadFeastPhrase(const FeastCatalogue& catalogue, std::string_view text);
+// feast or word the reader knows (did you mean Martinmas?)"), never guessed. names: the
+// catalogue's index, when the caller keeps one for many texts; else one is made when needed.
+FeastPhraseReading ReadFeastPhrase(const FeastCatalogue& catalogue, std::string_view text,
+                                   const FeastNameIndex* names = nullptr);
 
 // Every day the phrase names in region, ascending, with the row the region showed on it; or
 // the sentence why none (the feast not kept that year, the weekday named with it wrong, no

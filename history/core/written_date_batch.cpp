@@ -12,6 +12,7 @@
 
 #include "history/core/batch_csv_reader.h"
 #include "history/core/date_text_reader.h"
+#include "history/core/feast_date.h"
 #include "history/core/written_date_text.h"
 #include "platform/core/csv_field.h"
 #include "platform/core/text_encoding.h"
@@ -69,6 +70,7 @@ struct BatchContext {
     std::span<const CYearStyle> styles;
     std::span<const std::string, 12> monthNames;
     const FeastCatalogue* feasts = nullptr;
+    const FeastNameIndex* feastNames = nullptr;
 };
 
 // The result fields of one well-formed row.
@@ -129,7 +131,7 @@ std::vector<std::string> ConvertRow(const std::vector<std::string>& row, const C
         const std::string eraText = columns.era ? Trimmed(row[*columns.era]) : std::string();
         if (!eraText.empty() && !FindEraByName(ctx.eras, eraText)) return ProblemOnly("\"" + eraText + "\" is not an era.");
         const DateTextLookup read = LookUpDateText(ctx.regions, region, dateText, eraText, ctx.feasts, ctx.eras,
-                                                   ctx.styles, ctx.monthNames);
+                                                   ctx.styles, ctx.monthNames, ctx.feastNames);
         if (!read.lookup) return ProblemOnly(read.error);
         return BatchResultFields(*read.lookup, weekday);
     }
@@ -203,7 +205,10 @@ BatchSummary ConvertBatch(const ReadBytes& read, const WriteBytes& write, std::s
                           std::span<const std::string, 12> monthNames, const FeastCatalogue* feasts) {
     BatchSummary summary;
     CsvRecordReader reader(read);
-    const BatchContext ctx{regions, eras, styles, monthNames, feasts};
+    // The feasts' names folded once for the whole list (the close names of an unknown word).
+    std::optional<FeastNameIndex> feastNames;
+    if (feasts != nullptr) feastNames.emplace(*feasts);
+    const BatchContext ctx{regions, eras, styles, monthNames, feasts, feastNames ? &*feastNames : nullptr};
 
     std::vector<std::string> header;
     std::string headerProblem;

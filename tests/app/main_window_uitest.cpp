@@ -565,6 +565,15 @@ private slots:
         QTest::newRow("two days") << "Russia" << 1055 << "1" << "september" << "7208" << "2341860.50"
                                   << "Also written so on Monday 1 September 7208 (JD 4353971.50).";
         QTest::newRow("no date") << "Russia" << 1053 << "x" << "May" << "1900" << "" << "\"x\" is not a day of the month";
+        // A feast phrase or a Roman date typed into the day field, the year from the year field
+        // unless the phrase ends in one.
+        QTest::newRow("feast phrase") << "Bavaria (Bayern)" << 1053 << "Wednesday after Martinmas" << "May" << "1619"
+                                      << "2312703.50" << "";
+        QTest::newRow("feast on the weekday") << "Bavaria (Bayern)" << 1055 << "Mittwoch nach Martini 1620" << "May"
+                                              << "1900" << "2313074.50" << "St Martin 1620 was itself a Wednesday";
+        QTest::newRow("Roman date") << "United States" << 1053 << "a.d. IV Non. Iul." << "" << "1776" << "2369915.50" << "";
+        QTest::newRow("unknown feast") << "Bavaria (Bayern)" << 1053 << "Martinmass" << "" << "1619" << ""
+                                       << "\"Martinmass\" is no feast or word the reader knows";
     }
     void typedWrittenDateGoesToItsDay() {
         QFETCH(QString, region);
