@@ -57,15 +57,18 @@ DateTextLookup LookUpDateText(std::span<const CRegion> regions, std::string_view
         answer.error = roman.error;
         return answer;
     }
-    if (StartsWithNumber(text) || feasts == nullptr || feasts->empty()) {
+    if (feasts == nullptr || feasts->empty()) {
         answer.error = written.error;
         return answer;
     }
     const FeastPhraseReading phrase = ReadFeastPhrase(*feasts, text, feastNames);
     if (!phrase.phrase) {
-        // Words with no year and nothing only a phrase has ("banana") were no phrase: the
-        // written date's sentence says best what was expected.
-        answer.error = phrase.looksLikePhrase || phrase.namesYear ? phrase.error : written.error;
+        // A text that begins with a number ("10 Smarch 1750"; a phrase may, "1st Sunday after
+        // Trinity 1600", but this one was none), or words with no year and nothing only a
+        // phrase has ("banana"), were meant as a written date: its sentence says best what
+        // was expected.
+        const bool phraseMeant = !StartsWithNumber(text) && (phrase.looksLikePhrase || phrase.namesYear);
+        answer.error = phraseMeant ? phrase.error : written.error;
         return answer;
     }
     if (!eraText.empty()) {

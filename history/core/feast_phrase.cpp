@@ -139,6 +139,8 @@ std::vector<std::string> FeastKeys(const Words& w, std::size_t from) {
     if (i >= w.size()) return keys;
     std::size_t end = w.size();
     AddKey(keys, Join(w, i, end));
+    // "in festo Corporis Christi": the feast's Latin name is "Festum Corporis Christi".
+    if (i > from) AddKey(keys, "festum " + Join(w, i, end));
     // "St Martin's day", "Martin's Day", "Martini Tag": the day word off.
     if (end - i >= 2 && (w.folded[end - 1] == "day" || w.folded[end - 1] == "tag")) {
         --end;

@@ -40,7 +40,8 @@ constexpr const char* kFixture =
     "09-29 * Michaelmas | St Michael's day | festum Michaelis | Michaelis\n"
     "01-06 * Epiphany | Epiphania Domini | Dreikönigstag\n"
     "02-24+leap * St Matthias | festum Matthiae | Matthiae\n"
-    "easter+60 1264.. Corpus Christi | festum Corporis Christi | Fronleichnam\n"
+    "easter+60 1264.. Corpus Christi | Festum Corporis Christi | Fronleichnam\n"
+    "easter+63*7x27 * %o Sunday after Trinity | Dominica %r post Trinitatis\n"
     "easter-21 * Laetare | Dominica Laetare\n"
     "easter-42 * Invocavit | Dominica Invocavit\n";
 
@@ -106,10 +107,15 @@ TEST_F(FeastPhraseTest, WorkedExamples) {
         // Corpus Christi: Easter + 60, Easter 1500 on 19 April (Julian).
         {kBavaria, "on the feast of Corpus Christi 1500", 2269101.5},
         {kBavaria, "Fronleichnam 1500", 2269101.5},
+        {kBavaria, "in festo Corporis Christi 1500", 2269101.5},
         // Named Sundays: Laetare, Easter - 21, Easter 1540 on 28 March (Julian).
         {kBavaria, "Laetare 1540", 2283608.5},
         {kBavaria, "Sunday Laetare 1540", 2283608.5},
         {kBavaria, "Dominica Laetare 1540", 2283608.5},
+        // A numbered series: the 1st Sunday after Trinity is Easter + 63 (Easter 1600 on
+        // 2 April Gregorian, so 4 June).
+        {"Italy", "1st Sunday after Trinity 1600", 2305602.5},
+        {"Italy", "Dominica I post Trinitatis 1600", 2305602.5},
         // Michaelmas 1400 was a Wednesday: "before" is the day before for a Tuesday.
         {kBavaria, "the Tuesday before Michaelmas 1400", 2232678.5},
         {kBavaria, "Dienstag vor Michaelis 1400", 2232678.5},
