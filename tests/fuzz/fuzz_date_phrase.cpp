@@ -45,6 +45,7 @@ struct Tables {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Tables t;
+    static const FeastNameIndex names(t.feasts);  // folded once, as a batch list does
     FUZZ_CHECK(!t.regions.empty());
     if (size == 0) return 0;
     const CRegion& region = t.regions[data[0] % t.regions.size()];
@@ -67,11 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    const FeastPhraseReading phrase = ReadFeastPhrase(t.feasts, text);
+    const FeastPhraseReading phrase = ReadFeastPhrase(t.feasts, text, &names);
     FUZZ_CHECK(phrase.phrase.has_value() == phrase.error.empty());
     if (phrase.phrase) FUZZ_CHECK(phrase.feast < t.feasts.size());
 
-    const DateTextLookup read = LookUpDateText(t.regions, region.m_name, text, "", &t.feasts, t.eras, t.styles, kMonths);
+    const DateTextLookup read = LookUpDateText(t.regions, region.m_name, text, "", &t.feasts, t.eras, t.styles, kMonths, &names);
     FUZZ_CHECK(read.lookup.has_value() == read.error.empty());
     if (!read.lookup) return 0;
     const WrittenDateLookup& found = *read.lookup;
