@@ -100,7 +100,7 @@ int ConvertBatchFile(const std::string& path, const HistoryCatalogue& c) {
         WriteStandardOutput(piece, "chronel convert");  // a failure ends the program, with a message
         return true;
     };
-    ConvertBatch(read, write, c.regions, c.eras, c.styles, g_monthNames, &c.feasts);
+    ConvertBatch(read, write, c.regions, c.eras, c.styles, g_monthNames, c.feasts.get());
     if (!input.Problem().empty()) {
         std::cerr << "chronel convert: cannot read " << name << ": " << input.Problem() << "\n";
         return 1;
@@ -222,7 +222,7 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
     if (!number) throw UsageError(WithCloseRegionNames("unknown region " + QuotedArgument(command.region), command.region));
     const std::string region(g_regionNames[*number]);
     if (!command.era.empty() && !FindEraByName(c.eras, command.era)) throw UsageError("unknown era " + QuotedArgument(command.era));
-    const DateTextLookup read = LookUpDateText(c.regions, region, command.date, command.era, &c.feasts, c.eras, c.styles,
+    const DateTextLookup read = LookUpDateText(c.regions, region, command.date, command.era, c.feasts.get(), c.eras, c.styles,
                                                g_monthNames);
     if (!read.lookup) throw UsageError(read.error);
     const WrittenDateLookup& lookup = *read.lookup;
@@ -284,8 +284,12 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
 int RunConvertCommand(const std::vector<std::string>& args) {
     return RunSubcommand("convert", kConvertUsage, kConvertHelp, args, [&](Output& out) {
         const ConvertCommand command = ParseConvertCommand(args);
-        HistoryCatalogue catalogues = LoadHistoryCatalogue(std::cerr);
-        if (command.calendar.empty()) LoadFeastCatalogue(catalogues, std::cerr);
+        // The feasts are read only for a text that may be a feast phrase: a batch list (any row
+        // may be one), a region's date that is no plain written date.
+        bool phrase = !command.batch.empty();
+        // (A date with an era in its text, "1 9 7208 Byzantine", is taken for one too: no harm.)
+        if (command.batch.empty() && command.calendar.empty()) phrase = !ParseWrittenDate(command.date, {}, g_monthNames).date;
+        const HistoryCatalogue catalogues = LoadHistoryCatalogue(std::cerr, phrase ? FeastNeed::Feasts : FeastNeed::None);
         if (!command.batch.empty()) return ConvertBatchFile(command.batch, catalogues);
         WriteConversion(command, catalogues, out);
         return 0;

@@ -55,7 +55,8 @@ void WriteEasterDateObjects(FieldSink& sink, const ComputusTexts& e) {
     WriteEasterDate(sink, "orthodoxGregorian", e.orthodoxGregorianDay, e.orthodoxGregorianMonth);
 }
 
-void WriteLocalDateObject(FieldSink& sink, const char* key, const std::string& region, const LocalDateRowTexts& row) {
+void WriteLocalDateObject(FieldSink& sink, const char* key, const std::string& region, const LocalDateRowTexts& row,
+                          const LocalDateRowReport* day) {
     sink.BeginObject(key);
     sink.Text("region", region);
     sink.Text("day", row.day);
@@ -63,6 +64,16 @@ void WriteLocalDateObject(FieldSink& sink, const char* key, const std::string& r
     sink.Text("year", row.year);
     sink.Text("era", row.era);
     sink.Text("style", row.style);
+    if (day && sink.Tabular()) {
+        std::string list;
+        for (const std::string& feast : day->feasts) list += (list.empty() ? "" : "; ") + feast;
+        sink.Text("feasts", list);
+    } else if (day) {
+        sink.BeginArray("feasts");
+        for (const std::string& feast : day->feasts) sink.Text("", feast);
+        sink.EndArray();
+    }
+    if (day) sink.Text("roman", day->roman);
     sink.EndObject();
 }
 
@@ -116,7 +127,7 @@ void WriteDayFields(const DayReport& r, FieldSink& sink) {
     sink.EndObject();
 
     sink.BeginArray("localDates");
-    for (const LocalDateRowReport& row : r.localDates) WriteLocalDateObject(sink, "", row.region, row.texts);
+    for (const LocalDateRowReport& row : r.localDates) WriteLocalDateObject(sink, "", row.region, row.texts, &row);
     sink.EndArray();
     if (r.almanacTexts) WriteAlmanacObject(sink, "almanac", *r.almanacTexts, false);
     if (!r.calendars.empty()) WriteCalendarsObject(sink, r.calendars);

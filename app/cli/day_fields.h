@@ -23,7 +23,9 @@ void WriteCalendarObject(FieldSink& sink, const char* key, const DatePanelTexts&
 // window shows them: catholic, orthodoxJulian, orthodoxGregorian.
 void WriteEasterDateObjects(FieldSink& sink, const ComputusTexts& texts);
 
-// The object of a local-date row: region, day, month, year, era, style.
-void WriteLocalDateObject(FieldSink& sink, const char* key, const std::string& region, const LocalDateRowTexts& row);
+// The object of a local-date row: region, day, month, year, era, style; with a day's row also
+// feasts (the English names; in a table one text joined with "; ") and roman.
+void WriteLocalDateObject(FieldSink& sink, const char* key, const std::string& region, const LocalDateRowTexts& row,
+                          const LocalDateRowReport* day = nullptr);
 
 }  // namespace chronel

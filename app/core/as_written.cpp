@@ -57,7 +57,7 @@ AsWrittenAnswer LookUpAsWritten(const HistoryCatalogue& c, std::string_view regi
         const std::string_view day = Trim(dayText);
         if (day.empty() || IsDigit(day.front()) || day.front() == '+' || day.front() == '-') return {std::nullopt, parsed.error};
         const DateTextLookup read =
-            LookUpDateText(c.regions, region, PhraseText(dayText, yearText), "", &c.feasts, c.eras, c.styles, g_monthNames);
+            LookUpDateText(c.regions, region, PhraseText(dayText, yearText), "", c.feasts.get(), c.eras, c.styles, g_monthNames);
         // A few letters ("x") were a day mistyped, not a phrase: the day field's sentence.
         if (!read.lookup) return {std::nullopt, day.size() > 3 ? read.error : parsed.error};
         return FromLookup(*read.lookup);

@@ -6,10 +6,10 @@
 
 namespace chronel {
 
-Catalogues LoadCatalogues(std::ostream& errors, std::ostream* trace, CityNeed need) {
+Catalogues LoadCatalogues(std::ostream& errors, std::ostream* trace, CityNeed need, FeastNeed feasts) {
     // The cities first: their messages came before those of the transitions file.
     CityCatalogue cities = LoadCityCatalogue(errors, trace, need);
-    return Catalogues{LoadHistoryCatalogue(errors), std::move(cities)};
+    return Catalogues{LoadHistoryCatalogue(errors, feasts), std::move(cities)};
 }
 
 Catalogues WithAllCities(const Catalogues& catalogues, std::ostream& errors, std::ostream* trace) {

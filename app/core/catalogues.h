@@ -17,8 +17,10 @@ namespace chronel {
 
 struct Catalogues : HistoryCatalogue, CityCatalogue {};
 
-// Both catalogues: the history catalogue, and the city catalogue to the given need.
-Catalogues LoadCatalogues(std::ostream& errors, std::ostream* trace, CityNeed need = CityNeed::AllCities);
+// Both catalogues: the history catalogue (with the feasts when they are shown), and the city
+// catalogue to the given need.
+Catalogues LoadCatalogues(std::ostream& errors, std::ostream* trace, CityNeed need = CityNeed::AllCities,
+                          FeastNeed feasts = FeastNeed::None);
 
 // The same tables with the whole city table (for a window that lists the cities).
 Catalogues WithAllCities(const Catalogues& catalogues, std::ostream& errors, std::ostream* trace);

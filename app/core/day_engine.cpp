@@ -5,6 +5,7 @@
 #include "astro/core/almanac_year.h"
 #include "astro/core/clock_rise_set.h"
 #include "astro/core/delta_t.h"
+#include "history/core/feasts.h"
 #include "history/core/local_date.h"
 #include "locations/core/utc_offset_text.h"
 #include "calendar/calendar_names.h"
@@ -31,7 +32,15 @@ std::shared_ptr<const PlaceClock> ResolveDayClock(const DayPlace& place) {
 
 LocalDateRowReport ComputeLocalDateRow(const std::string& region, const DateState& d, const HistoryCatalogue& c) {
     const CurrentDay day{d.m_jd, {d.m_julDay, d.m_julMonth, d.m_julYear}, {d.m_gregDay, d.m_gregMonth, d.m_gregYear}};
-    return {region, LocalDateRowFor(c.regions, region, day, c.eras, c.styles, g_monthNames)};
+    LocalDateRowReport row{region, LocalDateRowFor(c.regions, region, day, c.eras, c.styles, g_monthNames), {}, {}};
+    const std::optional<std::size_t> index = FindRegionByName(c.regions, region);
+    if (!index) return row;
+    const CRegion& r = c.regions[*index];
+    const auto dayNumber = static_cast<DayNumber>(std::floor(d.m_jd + 0.5));
+    row.roman = RomanDateInRegion(r, dayNumber);
+    if (c.feasts)
+        for (const std::size_t i : FeastsOfDay(*c.feasts, r, dayNumber)) row.feasts.push_back((*c.feasts)[i].names.front());
+    return row;
 }
 
 std::string UnknownZoneMessage(const DayPlace& place, const PlaceClock& clock) {

@@ -30,6 +30,10 @@ struct MoonReport {
 struct LocalDateRowReport {
     std::string region;      // as asked
     LocalDateRowTexts texts;  // day, month, year, era, style; "-----" for no local date
+    // The English names of the feasts the region kept that day (Data/Feasts.txt), in the
+    // file's order; empty when the feasts were not loaded.
+    std::vector<std::string> feasts;
+    std::string roman;       // the day's Roman date ("a.d. IV Non. Iul."); empty without one
 };
 
 // Which offset the rise and set times were computed with.

@@ -133,9 +133,7 @@ const QPixmap& MoonPicture(int resource) {
 // rest when it first opens. A trace echoes every city line, so tracing reads them all at once.
 std::shared_ptr<const Catalogues> LoadWindowCatalogues() {
     const CityNeed need = TraceStream() ? CityNeed::AllCities : CityNeed::DefaultCityOnly;
-    Catalogues catalogues = LoadCatalogues(std::cerr, TraceStream(), need);
-    LoadFeastCatalogue(catalogues, std::cerr);  // the local-date rows read feast phrases
-    return std::make_shared<const Catalogues>(std::move(catalogues));
+    return std::make_shared<const Catalogues>(LoadCatalogues(std::cerr, TraceStream(), need, FeastNeed::Feasts));
 }
 
 CCalendarDlg::CCalendarDlg(QWidget* parent) : CCalendarDlg(LoadWindowCatalogues(), parent) {}

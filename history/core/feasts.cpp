@@ -6,6 +6,7 @@
 
 #include "calendar/day_numbers.h"
 #include "history/core/feast_reckoning.h"
+#include "history/core/roman_date.h"
 
 namespace chronel {
 namespace {
@@ -220,6 +221,12 @@ std::vector<DayNumber> FeastDaysInYear(const FeastCatalogue& catalogue, std::siz
     std::sort(days.begin(), days.end());
     days.erase(std::unique(days.begin(), days.end()), days.end());
     return days;
+}
+
+std::string RomanDateInRegion(const CRegion& region, DayNumber day) {
+    const ReckonedDay r = ReckonDay(region, day);
+    if (r.kind == FeastReckoning::None) return {};
+    return RomanDateText(r.day, r.month, IsLeapYearOf(r.kind, r.year));
 }
 
 }  // namespace chronel

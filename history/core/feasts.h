@@ -126,4 +126,9 @@ std::vector<std::size_t> FeastsOfDay(const FeastCatalogue& catalogue, const CReg
 std::vector<DayNumber> FeastDaysInYear(const FeastCatalogue& catalogue, std::size_t feastIndex,
                                        const CRegion& region, int yearFrom1Jan);
 
+// The day's Roman date ("a.d. IV Non. Iul.", roman_date.h) in the calendar the region kept
+// on it; empty where that calendar has not the Julian months (or before the region's first
+// transition).
+std::string RomanDateInRegion(const CRegion& region, DayNumber day);
+
 }  // namespace chronel

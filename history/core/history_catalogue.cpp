@@ -6,16 +6,17 @@
 
 namespace chronel {
 
-HistoryCatalogue LoadHistoryCatalogue(std::ostream& errors) {
+HistoryCatalogue LoadHistoryCatalogue(std::ostream& errors, FeastNeed feasts) {
     HistoryCatalogue c;
     FillEraList(c.eras);
     FillStyleList(c.styles);
     LoadTransitions(DataFile("Transitions.txt"), c.regions, errors);
+    if (feasts == FeastNeed::Feasts) {
+        auto catalogue = std::make_shared<FeastCatalogue>();
+        LoadFeasts(DataFile("Feasts.txt"), *catalogue, errors);
+        c.feasts = std::move(catalogue);
+    }
     return c;
-}
-
-void LoadFeastCatalogue(HistoryCatalogue& c, std::ostream& errors) {
-    LoadFeasts(DataFile("Feasts.txt"), c.feasts, errors);
 }
 
 }  // namespace chronel

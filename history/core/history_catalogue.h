@@ -4,6 +4,7 @@
 // window, `chronel day`, `chronel convert`); nothing changes them afterwards.
 
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 #include "history/core/eras.h"
@@ -17,17 +18,15 @@ struct HistoryCatalogue {
     std::vector<CEra> eras;          // entry i has m_number i
     std::vector<CYearStyle> styles;  // entry i has m_number i
     std::vector<CRegion> regions;    // one per block of the transitions file
-    // The feasts of Data/Feasts.txt, for reading feast phrases; empty until LoadFeastCatalogue
-    // (only the readers of typed dates need them).
-    FeastCatalogue feasts;
+    // The feasts of Feasts.txt; null unless asked for (shared: copies of the catalogue share it).
+    std::shared_ptr<const FeastCatalogue> feasts;
 };
 
-// The built-in eras and styles, and Transitions.txt of this process's data folder; a faulty
-// transitions line is reported on errors.
-HistoryCatalogue LoadHistoryCatalogue(std::ostream& errors);
+// Whether a command shows or reads feasts, and so loads Feasts.txt.
+enum class FeastNeed { None, Feasts };
 
-// Reads Feasts.txt of this process's data folder into c.feasts; faulty lines are reported on
-// errors, a missing file leaves the catalogue empty (no feast phrase is then read).
-void LoadFeastCatalogue(HistoryCatalogue& c, std::ostream& errors);
+// The built-in eras and styles, Transitions.txt of this process's data folder and, with
+// FeastNeed::Feasts, Feasts.txt; a faulty line of either file is reported on errors.
+HistoryCatalogue LoadHistoryCatalogue(std::ostream& errors, FeastNeed feasts = FeastNeed::None);
 
 }  // namespace chronel

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Each command reads only the data files of what it shows: `chronel convert` no city table,
-# `chronel almanac` no transitions file. Each runs in a data folder where the file it must not
+# `chronel almanac` no transitions file, neither of them (nor `chronel regions`) the feasts file. Each runs in a data folder where the file it must not
 # read is damaged (a reader names a damaged line on standard error), and must succeed without a
 # word there; `chronel day`, which shows both, is the control that names both.
 # Usage: loads_by_need.sh CHRONEL (run from the repository root)
@@ -33,10 +33,19 @@ run Transitions.txt almanac --year 2026 --city "London (United Kingdom)" --forma
 expect_quiet "almanac read the transitions file"
 run Transitions.txt almanac --year 2026
 expect_quiet "almanac at the default city read the transitions file"
+run Feasts.txt convert --region Italy "1 1 1600"
+expect_quiet "convert read the feasts file"
+run Feasts.txt regions Italy
+expect_quiet "regions read the feasts file"
 
 # The control: a day shows local dates and a place, so both damaged files are named.
 run Transitions.txt day --greg 2026-01-01
 grep -q 'Transitions.txt:1:' "$work/err" || { echo "day did not name the damaged transitions file"; status=1; }
 run CitiesDMS.txt day --greg 2026-01-01
 grep -q 'CitiesDMS.txt:1:' "$work/err" || { echo "day did not name the damaged city table"; status=1; }
+run Feasts.txt day --greg 2026-01-01
+grep -q 'Feasts.txt:1:' "$work/err" || { echo "day did not name the damaged feasts file"; status=1; }
+# A feast phrase is read with the feasts: convert reads the file for it, and only then.
+run Feasts.txt convert --region Italy "Martinmas 1600"
+grep -q 'Feasts.txt:1:' "$work/err" || { echo "convert did not read the feasts file for a feast phrase"; status=1; }
 exit $status

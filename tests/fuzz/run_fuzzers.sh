@@ -11,11 +11,11 @@ jobs=${JOBS:-1}
 
 CC=clang CXX=clang++ cmake -S "$root/tests/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$jobs" --target fuzz_transitions_reader fuzz_city_reader \
-  fuzz_default_city_reader fuzz_typed_numbers fuzz_calendar_dates fuzz_written_date fuzz_batch_reader fuzz_zone_file fuzz_date_phrase
+  fuzz_default_city_reader fuzz_typed_numbers fuzz_calendar_dates fuzz_written_date fuzz_batch_reader fuzz_zone_file fuzz_feasts_reader fuzz_date_phrase
 
 status=0
 mkdir -p "$build/crashes"
-for harness in transitions_reader city_reader default_city_reader typed_numbers calendar_dates written_date batch_reader zone_file date_phrase; do
+for harness in transitions_reader city_reader default_city_reader typed_numbers calendar_dates written_date batch_reader zone_file feasts_reader date_phrase; do
   work=$build/corpus/$harness
   mkdir -p "$work"
   cp -n "$root/tests/fuzz/corpus/$harness/"* "$work/"
