@@ -1,7 +1,6 @@
 #include "history/core/roman_date_reading.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstdint>
 
@@ -194,7 +193,7 @@ RomanDateParse ParseRomanDate(std::string_view text, std::span<const CEra> eras,
     RomanDay day;
     bool counted = false;   // "a.d." or a count was written: the marker is not the day itself
     bool looksRoman = false;
-    if (word(i) == "a.d" || word(i) == "ad" || word(i) == "a.d.") {
+    if (word(i) == "a.d" || word(i) == "ad") {
         ++i;
         counted = looksRoman = true;
     } else if (word(i) == "a" && word(i + 1) == "d") {
