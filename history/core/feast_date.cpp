@@ -109,6 +109,18 @@ FeastPhraseReading ReadFeastPhrase(const FeastCatalogue& catalogue, std::string_
             return r;
         }
     }
+    // "Wednesday aftr Martinmas": a misspelt word after the weekday is named, not the feast.
+    if (parsed.phrase->weekday && parsed.phrase->relation == FeastRelation::On) {
+        const std::string& feastText = parsed.phrase->feastText;
+        const std::string first = feastText.substr(0, feastText.find(' '));
+        static constexpr std::string_view kLinks[] = {"after", "before", "post", "ante", "nach"};
+        for (std::string_view link : kLinks) {
+            if (first.size() >= 3 && first.size() < feastText.size() && EditDistance(first, link) == 1) {
+                r.error = "\"" + first + "\" is no word the reader knows (did you mean " + std::string(link) + "?).";
+                return r;
+            }
+        }
+    }
     r.error = "\"" + parsed.phrase->feastText + "\" is no feast or word the reader knows";
     const std::vector<std::string> close = index != nullptr ? index->CloseNames(parsed.phrase->feastKeys)
                                                             : FeastNameIndex(catalogue).CloseNames(parsed.phrase->feastKeys);

@@ -173,6 +173,7 @@ TEST_F(FeastPhraseTest, RefusalsNameTheWord) {
     } table[] = {
         {"Wednesday after Martinmass 1619", "\"Martinmass\" is no feast or word the reader knows (did you mean Martinmas?)."},
         {"Wednsday after Martinmas 1619", "\"Wednsday\" is no weekday the reader knows (did you mean Wednesday?)."},
+        {"Wednesday aftr Martinmas 1619", "\"aftr\" is no word the reader knows (did you mean after?)."},
         {"Mittwoh nach Martini 1619", "\"Mittwoh\" is no weekday the reader knows (did you mean Mittwoch?)."},
         {"feria septima post festum Martini 1619",
          "\"feria\" is followed by secunda, tertia, quarta, quinta or sexta (Monday to Friday)."},
