@@ -49,7 +49,9 @@ bool InsideSeries(const FeastRule& rule, DayNumber n, FeastReckoning kind, int y
 std::optional<DayNumber> FeastDayIn(const Feast& feast, FeastReckoning kind, int year, std::string_view regionName) {
     if (kind == FeastReckoning::None || !feast.KeptIn(year)) return std::nullopt;
     const FeastRule& rule = feast.rule;
-    const std::optional<DayNumber> easter = ComputusEaster(kind, year, regionName);
+    const bool needsEaster = rule.anchor == FeastAnchor::Easter || rule.seriesEnd == FeastSeriesEnd::Septuagesima;
+    std::optional<DayNumber> easter;
+    if (needsEaster) easter = ComputusEaster(kind, year, regionName);
     std::optional<DayNumber> n;
     switch (rule.anchor) {
         case FeastAnchor::FixedDay: {
@@ -58,7 +60,7 @@ std::optional<DayNumber> FeastDayIn(const Feast& feast, FeastReckoning kind, int
             break;
         }
         case FeastAnchor::Easter:
-            if (easter) n = *easter + rule.offset;
+            if (easter.has_value()) n = easter.value() + rule.offset;
             break;
         case FeastAnchor::WeekdayAfter:
             n = WeekdayAfter(kind, year, rule.month, rule.day, rule.weekday);
@@ -204,6 +206,8 @@ std::vector<std::size_t> FeastsOfDay(const FeastCatalogue& catalogue, const CReg
     }
     for (const std::size_t i : catalogue.WeekdayAfterFeasts()) {
         const Feast& f = catalogue[i];
+        // Only a day of the rule's weekday (after its offset) can be the feast's.
+        if (WeekdayOf(day - f.rule.offset) != f.rule.weekday) continue;
         if (FeastDayIn(f, r.kind, r.year, region.m_name) == day) found.push_back(i);
     }
     std::sort(found.begin(), found.end());

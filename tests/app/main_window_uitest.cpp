@@ -605,6 +605,30 @@ private slots:
         QCOMPARE(dlg.AsWrittenNote(), std::string());
     }
 
+    // The line under a row follows the day and the row's region: Julian 10 February 1751 in
+    // England (written 1750) was Sexagesima and St Scholastica's day (the Julian Easter of 1751
+    // was 7 April, python3-dateutil), in Italy Gregorian 21 February, Quinquagesima.
+    void feastLineFollowsDayAndRegion() {
+        CCalendarDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        for (int i = 0; i < dlg.ItemCount(1052); ++i)
+            if (dlg.ItemText(1052, i) == "United Kingdom") dlg.SelectItem(1052, i);
+        dlg.OnSelchangeRegionA();
+        for (const auto& [id, text] : {std::pair{1053, "10"}, std::pair{1054, "Feb"}, std::pair{1055, "1750"}}) {
+            auto* edit = dlg.ControlAs<QLineEdit>(id);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+        }
+        QTest::keyClick(dlg.Control(1055), Qt::Key_Return);
+        QCOMPARE(dlg.FeastLine(0), std::string("Sexagesima, St Scholastica; a.d. IV Id. Feb."));
+        for (int i = 0; i < dlg.ItemCount(1052); ++i)
+            if (dlg.ItemText(1052, i) == "Italy") dlg.SelectItem(1052, i);
+        dlg.OnSelchangeRegionA();
+        QCOMPARE(dlg.FeastLine(0), std::string("Quinquagesima; a.d. IX Kal. Mart."));  // Easter 11 April
+    }
+
     // Ctrl+L opens the Almanac, which then follows the day; the phase time in Universal Time
     // is the dynamical instant less ΔT (about 64 s in 2000: 18:14 becomes 18:13).
     void almanacFollowsTheDayAndPhaseTimeTakesDeltaT() {
