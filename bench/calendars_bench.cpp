@@ -38,19 +38,23 @@ void BM_AllCalendarsOfOneDay(benchmark::State& state) {
 BENCHMARK(BM_AllCalendarsOfOneDay);
 
 // The whole day engine, without (baseline) and with the calendars (target: at most 10 us more
-// for the arithmetic calendars).
+// for the arithmetic calendars), and with the feasts of both rows as the window and `chronel
+// day` compute them (the baseline has the rows' Roman dates only).
 void BM_ComputeDay(benchmark::State& state) {
-    static const Catalogues catalogues = LoadCatalogues(std::cerr, nullptr, CityNeed::DefaultCityOnly);
+    static const Catalogues plain = LoadCatalogues(std::cerr, nullptr, CityNeed::DefaultCityOnly);
+    static const Catalogues withFeasts =
+        LoadCatalogues(std::cerr, nullptr, CityNeed::DefaultCityOnly, FeastNeed::Feasts);
     DayQuery q;
-    q.options.calendars = state.range(0) != 0;
-    state.SetLabel(q.options.calendars ? "with calendars" : "baseline");
+    q.options.calendars = state.range(0) == 1;
+    const bool feasts = state.range(0) == 2;
+    state.SetLabel(q.options.calendars ? "with calendars" : feasts ? "with feasts" : "baseline");
     double jd = 2451544.5;
     for (auto _ : state) {
         q.jd = jd;
-        benchmark::DoNotOptimize(ComputeDay(q, catalogues));
+        benchmark::DoNotOptimize(ComputeDay(q, feasts ? withFeasts : plain));
         jd = jd >= 2451544.5 + 36524 ? 2451544.5 : jd + 1.0;
     }
 }
-BENCHMARK(BM_ComputeDay)->Arg(0)->Arg(1);
+BENCHMARK(BM_ComputeDay)->Arg(0)->Arg(1)->Arg(2);
 
 }  // namespace

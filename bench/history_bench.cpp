@@ -14,6 +14,8 @@
 
 #include "calendar/day_numbers.h"
 #include "history/core/eras.h"
+#include "history/core/feasts.h"
+#include "history/core/feasts_file.h"
 #include "history/core/local_date.h"
 #include "history/core/local_date_row.h"
 #include "history/core/region_names.h"
@@ -71,6 +73,26 @@ void BM_TwoLocalDateRows(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TwoLocalDateRows);
+
+// The feasts of one day in one region (a Julian and a Gregorian region in turn), on days spread
+// over the centuries the feasts are read for.
+void BM_FeastsOfDay(benchmark::State& state) {
+    std::vector<CRegion> regions;
+    std::ostringstream errors;
+    LoadTransitions(DataFile("Transitions.txt"), regions, errors);
+    FeastCatalogue feasts;
+    LoadFeasts(DataFile("Feasts.txt"), feasts, errors);
+    const CRegion& region = regions[state.range(0) == 0 ? 2 : 21];  // Russia, France
+    state.SetLabel(region.m_name);
+    DayNumber day = 2100000;  // Julian 4 October 1037
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found += FeastsOfDay(feasts, region, day).size();
+        day = day >= 2450000 ? 2100000 : day + 13;
+    }
+    benchmark::DoNotOptimize(found);
+}
+BENCHMARK(BM_FeastsOfDay)->Arg(0)->Arg(1);
 
 // One row of a region in a named calendar's period, on consecutive days: Sweden in the Swedish
 // calendar (1700-1712), Turkey in Hijri years (1453-1840), France in the Republican calendar

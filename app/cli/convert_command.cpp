@@ -15,6 +15,7 @@
 #include "app/cli/day_fields.h"
 #include "app/cli/json_sink.h"
 #include "app/core/catalogues.h"
+#include "history/core/date_text_reader.h"
 #include "history/core/local_date_row.h"
 #include "history/core/region_lookup.h"
 #include "history/core/region_names.h"
@@ -28,9 +29,9 @@
 namespace chronel {
 
 const char kConvertUsage[] =
-    "Usage: chronel convert --region NAME [--era NAME] \"D MONTH Y\" [--format text|json|csv] | chronel convert "
-    "--calendar KEY \"D MONTH Y\" [--format ...] | chronel convert --region NAME --clue TEXT [--clue TEXT ...] "
-    "[--format ...] | chronel convert --batch FILE|-\n";
+    "Usage: chronel convert --region NAME [--era NAME] \"D MONTH Y\"|\"PHRASE\" [--format text|json|csv] | chronel "
+    "convert --calendar KEY \"D MONTH Y\" [--format ...] | chronel convert --region NAME --clue TEXT [--clue TEXT "
+    "...] [--format ...] | chronel convert --batch FILE|-\n";
 
 
 const char kConvertHelp[] =
@@ -43,7 +44,14 @@ const char kConvertHelp[] =
     "  --calendar KEY  instead of a region, a registered calendar (`chronel calendars` lists the\n"
     "                  keys and month names): the civil day in whose daytime that date falls\n"
     "                  (\"4 Tevet 5787\", \"9 Thermidor 2\", \"2020-W53-4\", \"13.0.0.0.0\")\n"
-    "  DATE            \"10 February 1750\", \"10 Feb 1750/51\" (a dual year), \"1 9 7208\"; in the\n"
+    "  DATE            \"10 February 1750\", \"10 Feb 1750/51\" (a dual year), \"1 9 7208\"; or a\n"
+    "                  Roman date, \"a.d. IV Non. Iul. 1776\", \"pridie Idus Martias 44 BC\",\n"
+    "                  \"a.d. bis VI Kal. Mart. 1600\"; or a feast phrase in English, Latin or\n"
+    "                  German, \"Wednesday after Martinmas 1619\", \"Mittwoch nach Martini 1619\",\n"
+    "                  \"feria quarta post festum Martini 1619\", \"vigil of Epiphany 1500\",\n"
+    "                  \"octave of ...\", \"infra octavam ...\", \"Laetare 1540\": the year as the\n"
+    "                  region wrote it. A weekday after (before) a feast is never the feast\n"
+    "                  day itself: a remark says so when the feast fell on that weekday; in the\n"
     "                  United Kingdom, Scotland and Ireland also a regnal year: \"3 June 9 Charles I\",\n"
     "                  \"9 Car. I\", \"1 & 2 Philip and Mary\", \"anno regni regis Caroli nono\"\n"
     "  --clue TEXT     instead of DATE, one clue of a dating, repeated for each clue: a date\n"
@@ -56,9 +64,9 @@ const char kConvertHelp[] =
     "                  At least one clue must fix the year\n"
     "  --format F      text (default), json, or csv (a row a reading)\n"
     "  --batch FILE    a CSV list with the columns region (or calendar, a calendar's key) and\n"
-    "                  date (and optionally era and weekday, or clues: several clues of one\n"
-    "                  dating separated by ';', as --clue reads them); '-' reads standard input. Out\n"
-    "                  comes the same rows with the\n"
+    "                  date (any DATE above; optionally era and weekday), or clues (several\n"
+    "                  clues of one dating separated by ';', as --clue reads them); '-' reads\n"
+    "                  standard input. Out comes the same rows with the\n"
     "                  columns readings, julian_day, gregorian, julian, others, weekday_matches,\n"
     "                  problem; a malformed row says so in its problem column\n"
     "  --help          show this help\n";
@@ -116,7 +124,7 @@ int ConvertBatchFile(const std::string& path, const HistoryCatalogue& c) {
         WriteStandardOutput(piece, "chronel convert");  // a failure ends the program, with a message
         return true;
     };
-    ConvertBatch(read, write, c.regions, c.eras, c.styles, g_monthNames, ReignsByNeed(std::cerr));
+    ConvertBatch(read, write, c.regions, c.eras, c.styles, g_monthNames, c.feasts.get(), ReignsByNeed(std::cerr));
     if (!input.Problem().empty()) {
         std::cerr << "chronel convert: cannot read " << name << ": " << input.Problem() << "\n";
         return 1;
@@ -247,19 +255,15 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
     const auto number = FindRegionNumber(command.region);
     if (!number) throw UsageError(WithCloseRegionNames("unknown region " + QuotedArgument(command.region), command.region));
     const std::string region(g_regionNames[*number]);
-    std::string text = command.date;
-    if (!command.era.empty()) {
-        if (!FindEraByName(c.eras, command.era)) throw UsageError("unknown era " + QuotedArgument(command.era));
-        text += " " + command.era;
-    }
-    const WrittenDateParse parsed = ParseWrittenDate(text, c.eras, g_monthNames);
+    if (!command.era.empty() && !FindEraByName(c.eras, command.era)) throw UsageError("unknown era " + QuotedArgument(command.era));
+    const DateTextLookup read = LookUpDateText(c.regions, region, command.date, command.era, c.feasts.get(), c.eras, c.styles,
+                                               g_monthNames);
+    // Not a written date, a Roman date or a feast phrase: perhaps a regnal date.
     std::vector<std::string> regnal;  // the regnal year of each reading of a regnal date
     const std::optional<WrittenDateLookup> regnalLookup =
-        parsed.date || !command.era.empty() ? std::nullopt : TryRegnalDate(region, command.date, c, regnal);
-    if (!parsed.date && !regnalLookup) throw UsageError(parsed.error);
-    const WrittenDateLookup lookup = regnalLookup ? *regnalLookup
-                                                  : FindWrittenDateIn(c.regions, region, *parsed.date, c.eras,
-                                                                      c.styles, g_monthNames);
+        read.lookup || !command.era.empty() ? std::nullopt : TryRegnalDate(region, command.date, c, regnal);
+    if (!read.lookup && !regnalLookup) throw UsageError(read.error);
+    const WrittenDateLookup& lookup = read.lookup ? *read.lookup : *regnalLookup;
 
     std::vector<DayOfReading> days;
     for (const Reading& r : lookup.readings) days.push_back(Describe(r));
@@ -269,6 +273,7 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
     case OutputFormat::Text:
         if (days.empty()) b += lookup.explanation + "\n";
         for (const DayOfReading& d : days) b += TextLine(d);
+        if (!days.empty() && !lookup.remark.empty()) b += lookup.remark + "\n";
         break;
     case OutputFormat::Json: {
         JsonSink json(b);
@@ -286,6 +291,7 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
             json.Text("problem", lookup.explanation);
         else
             json.Null("problem");
+        if (!lookup.remark.empty()) json.Text("remark", lookup.remark);
         json.EndObject();
         b += '\n';
         break;
@@ -302,6 +308,7 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
             WriteReading(csv, region, d ? *d : DayOfReading{}, regnalLookup.has_value());
             if (!d) csv.BlankValues(firstOfReading, csv.FieldCount());
             csv.Text("problem", d ? std::string() : lookup.explanation);
+            if (!lookup.remark.empty()) csv.Text("remark", lookup.remark);
             csv.EndObject();
             if (first) csv.AppendHeader(b);
             csv.AppendRow(b);
@@ -316,7 +323,12 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
 int RunConvertCommand(const std::vector<std::string>& args) {
     return RunSubcommand("convert", kConvertUsage, kConvertHelp, args, [&](Output& out) {
         const ConvertCommand command = ParseConvertCommand(args);
-        const HistoryCatalogue catalogues = LoadHistoryCatalogue(std::cerr);
+        // The feasts are read only for a text that may be a feast phrase: a batch list (any row
+        // may be one), a region's date that is no plain written date.
+        bool phrase = !command.batch.empty();
+        // (A date with an era in its text, "1 9 7208 Byzantine", is taken for one too: no harm.)
+        if (command.batch.empty() && command.calendar.empty()) phrase = !ParseWrittenDate(command.date, {}, g_monthNames).date;
+        const HistoryCatalogue catalogues = LoadHistoryCatalogue(std::cerr, phrase ? FeastNeed::Feasts : FeastNeed::None);
         if (!command.batch.empty()) return ConvertBatchFile(command.batch, catalogues);
         WriteConversion(command, catalogues, out);
         return 0;

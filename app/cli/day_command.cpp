@@ -215,7 +215,8 @@ void WriteDays(const DayCommand& command, const Catalogues& catalogues, Output& 
 
 int RunDayCommand(const std::vector<std::string>& args) {
     return RunSubcommand("day", kDayUsage, kDayHelp, args, [&](Output& out) {
-        const Catalogues catalogues = LoadCatalogues(std::cerr, nullptr, NamesACity(args) ? CityNeed::AllCities : CityNeed::DefaultCityOnly);
+        const Catalogues catalogues = LoadCatalogues(
+            std::cerr, nullptr, NamesACity(args) ? CityNeed::AllCities : CityNeed::DefaultCityOnly, FeastNeed::Feasts);
         const DayCommand command = ParseDayCommand(args, catalogues, Today());
         if (command.first.clock && command.first.clock->zoneUnknown)
             std::cerr << "chronel day: " << UnknownZoneMessage(command.first.place, *command.first.clock) << '\n';

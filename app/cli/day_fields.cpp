@@ -56,7 +56,7 @@ void WriteEasterDateObjects(FieldSink& sink, const ComputusTexts& e) {
 }
 
 void WriteLocalDateObject(FieldSink& sink, const char* key, const std::string& region, const LocalDateRowTexts& row,
-                          const std::string* regnal) {
+                          const LocalDateRowReport* day) {
     sink.BeginObject(key);
     sink.Text("region", region);
     sink.Text("day", row.day);
@@ -64,8 +64,18 @@ void WriteLocalDateObject(FieldSink& sink, const char* key, const std::string& r
     sink.Text("year", row.year);
     sink.Text("era", row.era);
     sink.Text("style", row.style);
-    if (regnal && regnal->empty()) sink.Null("regnal");
-    if (regnal && !regnal->empty()) sink.Text("regnal", *regnal);
+    if (day && sink.Tabular()) {
+        std::string list;
+        for (const std::string& feast : day->feasts) list += (list.empty() ? "" : "; ") + feast;
+        sink.Text("feasts", list);
+    } else if (day) {
+        sink.BeginArray("feasts");
+        for (const std::string& feast : day->feasts) sink.Text("", feast);
+        sink.EndArray();
+    }
+    if (day) sink.Text("roman", day->roman);
+    if (day && day->regnal.empty() && !sink.Tabular()) sink.Null("regnal");
+    if (day && (!day->regnal.empty() || sink.Tabular())) sink.Text("regnal", day->regnal);
     sink.EndObject();
 }
 
@@ -119,7 +129,7 @@ void WriteDayFields(const DayReport& r, FieldSink& sink) {
     sink.EndObject();
 
     sink.BeginArray("localDates");
-    for (const LocalDateRowReport& row : r.localDates) WriteLocalDateObject(sink, "", row.region, row.texts, typed ? &row.regnal : nullptr);
+    for (const LocalDateRowReport& row : r.localDates) WriteLocalDateObject(sink, "", row.region, row.texts, &row);
     sink.EndArray();
     if (r.almanacTexts) WriteAlmanacObject(sink, "almanac", *r.almanacTexts, false);
     if (!r.calendars.empty()) WriteCalendarsObject(sink, r.calendars);

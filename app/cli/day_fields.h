@@ -23,10 +23,10 @@ void WriteCalendarObject(FieldSink& sink, const char* key, const DatePanelTexts&
 // window shows them: catholic, orthodoxJulian, orthodoxGregorian.
 void WriteEasterDateObjects(FieldSink& sink, const ComputusTexts& texts);
 
-// The object of a local-date row: region, day, month, year, era, style; with regnal also
-// "regnal", the row's regnal years or null when it has none (JSON of `chronel day` only: CSV
-// keeps its columns).
+// The object of a local-date row: region, day, month, year, era, style; with a day's row also
+// feasts (the English names; in a table one text joined with "; "), roman, and regnal (the
+// row's regnal years: null in JSON when it has none, empty in a table).
 void WriteLocalDateObject(FieldSink& sink, const char* key, const std::string& region, const LocalDateRowTexts& row,
-                          const std::string* regnal = nullptr);
+                          const LocalDateRowReport* day = nullptr);
 
 }  // namespace chronel

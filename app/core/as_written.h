@@ -18,7 +18,10 @@ struct AsWrittenAnswer {
 };
 
 // dayText, monthText, yearText as typed into the row's fields (a month by name, English
-// abbreviation or number; a dual year such as "1750/51").
+// abbreviation or number; a dual year such as "1750/51"). A day field that holds no number is
+// read as a Roman date or a feast phrase ("Wednesday after Martinmas", "a.d. IV Non. Iul.";
+// history/core/date_text_reader.h), with the year field's year when the text gives none; the
+// note then carries the phrase's remark too. Feast phrases need the catalogue loaded with its feasts (FeastNeed::Feasts).
 AsWrittenAnswer LookUpAsWritten(const HistoryCatalogue& catalogues, std::string_view region, std::string_view dayText,
                                 std::string_view monthText, std::string_view yearText);
 

@@ -8,10 +8,10 @@
 
 namespace chronel {
 
-Catalogues LoadCatalogues(std::ostream& errors, std::ostream* trace, CityNeed need) {
+Catalogues LoadCatalogues(std::ostream& errors, std::ostream* trace, CityNeed need, FeastNeed feasts) {
     // The cities first: their messages came before those of the transitions file.
     CityCatalogue cities = LoadCityCatalogue(errors, trace, need);
-    HistoryCatalogue history = LoadHistoryCatalogue(errors);
+    HistoryCatalogue history = LoadHistoryCatalogue(errors, feasts);
     auto reigns = std::make_shared<const ReignTable>(LoadReignTable(errors));
     return Catalogues{std::move(history), std::move(cities), std::move(reigns)};
 }

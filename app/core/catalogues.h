@@ -22,8 +22,10 @@ struct Catalogues : HistoryCatalogue, CityCatalogue {
     std::shared_ptr<const ReignTable> reigns = std::make_shared<const ReignTable>();
 };
 
-// Both catalogues: the history catalogue, and the city catalogue to the given need.
-Catalogues LoadCatalogues(std::ostream& errors, std::ostream* trace, CityNeed need = CityNeed::AllCities);
+// Both catalogues: the history catalogue (with the feasts when they are shown), and the city
+// catalogue to the given need.
+Catalogues LoadCatalogues(std::ostream& errors, std::ostream* trace, CityNeed need = CityNeed::AllCities,
+                          FeastNeed feasts = FeastNeed::None);
 
 // The table of reigns for what needs it only now and then (`chronel convert`, which reads a
 // regnal date but most dates are not): Data/Reigns.txt is read at the first call, once.

@@ -5,6 +5,7 @@
 #include "astro/core/almanac_year.h"
 #include "astro/core/clock_rise_set.h"
 #include "astro/core/delta_t.h"
+#include "history/core/feasts.h"
 #include "history/core/local_date.h"
 #include "history/core/regnal_years.h"
 #include "locations/core/utc_offset_text.h"
@@ -32,8 +33,15 @@ std::shared_ptr<const PlaceClock> ResolveDayClock(const DayPlace& place) {
 
 LocalDateRowReport ComputeLocalDateRow(const std::string& region, const DateState& d, const Catalogues& c) {
     const CurrentDay day{d.m_jd, {d.m_julDay, d.m_julMonth, d.m_julYear}, {d.m_gregDay, d.m_gregMonth, d.m_gregYear}};
-    LocalDateRowReport row{region, LocalDateRowFor(c.regions, region, day, c.eras, c.styles, g_monthNames), {}};
-    if (c.reigns) row.regnal = RegnalYearsText(*c.reigns, region, static_cast<DayNumber>(std::floor(d.m_jd + 0.5)));
+    LocalDateRowReport row{region, LocalDateRowFor(c.regions, region, day, c.eras, c.styles, g_monthNames), {}, {}, {}};
+    const auto dayNumber = static_cast<DayNumber>(std::floor(d.m_jd + 0.5));
+    if (c.reigns) row.regnal = RegnalYearsText(*c.reigns, region, dayNumber);
+    const std::optional<std::size_t> index = FindRegionByName(c.regions, region);
+    if (!index) return row;
+    const CRegion& r = c.regions[*index];
+    row.roman = RomanDateInRegion(r, dayNumber);
+    if (c.feasts)
+        for (const std::size_t i : FeastsOfDay(*c.feasts, r, dayNumber)) row.feasts.push_back((*c.feasts)[i].names.front());
     return row;
 }
 

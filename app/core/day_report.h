@@ -32,8 +32,12 @@ struct LocalDateRowReport {
     LocalDateRowTexts texts;  // day, month, year, era, style; "-----" for no local date
     // The regnal years of the day in the region ("9 Charles I", "45 Elizabeth I; 1 James I");
     // empty for a region without realms (all but United Kingdom, Scotland, Ireland) and outside
-    // reigns. Not shown in the window's rows (yet); in `chronel day` and its JSON.
+    // reigns. In the line under the window's row, `chronel day` and its JSON.
     std::string regnal;
+    // The English names of the feasts the region kept that day (Data/Feasts.txt), in the
+    // file's order; empty when the feasts were not loaded.
+    std::vector<std::string> feasts;
+    std::string roman;       // the day's Roman date ("a.d. IV Non. Iul."); empty without one
 };
 
 // Which offset the rise and set times were computed with.

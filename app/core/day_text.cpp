@@ -77,6 +77,13 @@ void AlmanacLines(std::string& out, const AlmanacTexts& a) {
 
 }  // namespace
 
+std::string LocalDateFeastLine(const LocalDateRowReport& row) {
+    std::string line;
+    for (const std::string& feast : row.feasts) line += (line.empty() ? "" : ", ") + feast;
+    if (!row.roman.empty()) line += (line.empty() ? "" : "; ") + row.roman;
+    return line;
+}
+
 std::string FormatDayText(const DayReport& r) {
     const DatePanelTexts& p = r.panels;
     std::string out;
@@ -108,6 +115,8 @@ std::string FormatDayText(const DayReport& r) {
         const LocalDateRowTexts& t = row.texts;
         Line(out, "  " + row.region, t.day + " " + t.month + " " + t.year + ", " + t.era + ", " + t.style +
                                          (row.regnal.empty() ? "" : ", " + row.regnal));
+        if (const std::string feasts = LocalDateFeastLine(row); !feasts.empty())
+            Line(out, "    Feasts and Roman date", feasts);
     }
     if (r.almanacTexts) AlmanacLines(out, *r.almanacTexts);
     if (!r.calendars.empty()) {

@@ -8,6 +8,10 @@
 
 namespace chronel {
 
+// The line under a local-date row: the feasts joined with ", ", then "; " and the Roman date
+// ("St Lucy, St Odile; Id. Dec."); either part alone when the other is empty.
+std::string LocalDateFeastLine(const LocalDateRowReport& row);
+
 // Lines of "Label:" and value, the values aligned in one column, each line ended by '\n'.
 std::string FormatDayText(const DayReport& report);
 

@@ -107,7 +107,11 @@ constexpr std::array<int, 5> kRowBFields = {kRowBDayField, kRowBMonthField, kRow
                                             kRowBStyleField};
 
 // The line under the rows that answers a date typed into them, in dialog units.
-constexpr int kAsWrittenNoteX = 78, kAsWrittenNoteY = 273, kAsWrittenNoteWidth = 440, kAsWrittenNoteHeight = 12;
+constexpr int kAsWrittenNoteX = 78, kAsWrittenNoteY = 290, kAsWrittenNoteWidth = 440, kAsWrittenNoteHeight = 12;
+// The line under each row: the feasts of the day and its Roman date, from the day field's left
+// edge to the style field's right one, just below the row. Dialog units.
+constexpr int kFeastLineX = 178, kFeastLineWidth = 317, kFeastLineHeight = 9;
+constexpr std::array<int, 2> kFeastLineY = {247, 279};
 // The Calendars button, in the row of Today, Locations and Computus; the clock-time sign, after
 // the Moonset field. Dialog units.
 constexpr int kCalendarsButtonX = 414, kCalendarsButtonY = 18, kCalendarsButtonWidth = 50, kCalendarsButtonHeight = 14;
@@ -133,7 +137,7 @@ const QPixmap& MoonPicture(int resource) {
 // rest when it first opens. A trace echoes every city line, so tracing reads them all at once.
 std::shared_ptr<const Catalogues> LoadWindowCatalogues() {
     const CityNeed need = TraceStream() ? CityNeed::AllCities : CityNeed::DefaultCityOnly;
-    return std::make_shared<const Catalogues>(LoadCatalogues(std::cerr, TraceStream(), need));
+    return std::make_shared<const Catalogues>(LoadCatalogues(std::cerr, TraceStream(), need, FeastNeed::Feasts));
 }
 
 CCalendarDlg::CCalendarDlg(QWidget* parent) : CCalendarDlg(LoadWindowCatalogues(), parent) {}
@@ -177,6 +181,17 @@ void CCalendarDlg::OnInitDialog() {
     m_asWrittenNote->setGeometry(Units().Rect(kAsWrittenNoteX, kAsWrittenNoteY, kAsWrittenNoteWidth, kAsWrittenNoteHeight));
     m_asWrittenNote->setAccessibleName("Local Historical Dates, date as written");
     m_asWrittenNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    for (std::size_t row = 0; row < m_feastLines.size(); ++row) {
+        QLabel* line = new QLabel(this);
+        line->setGeometry(Units().Rect(kFeastLineX, kFeastLineY[row], kFeastLineWidth, kFeastLineHeight));
+        line->setAccessibleName(row == 0 ? "Local Historical Dates, first region, feasts and Roman date"
+                                         : "Local Historical Dates, second region, feasts and Roman date");
+        // Plain text and no text selection: a selectable label lays its text out as a text
+        // document on every change, a good part of the time of a click (bench/window_timing).
+        line->setTextFormat(Qt::PlainText);
+        m_feastLines[row] = line;
+    }
 
     m_calendarsButton = new QPushButton("Calendars", this);
     m_calendarsButton->setGeometry(Units().Rect(kCalendarsButtonX, kCalendarsButtonY, kCalendarsButtonWidth, kCalendarsButtonHeight));
@@ -550,7 +565,23 @@ void CCalendarDlg::ShowLocalDateRow(int list, const std::array<int, 5>& fields, 
     SetText(fields[2], t.year);
     SetText(fields[3], t.era);
     SetText(fields[4], t.style);
+    // Under the row: its feasts and Roman date, then its regnal years ("9 Charles I").
+    std::string line = LocalDateFeastLine(row);
+    if (!row.regnal.empty()) line += (line.empty() ? "" : "; ") + row.regnal;
+    ShowFeastLine(list == kRegionAList ? 0 : 1, line);
 }
+
+// The whole text in the tooltip; the label shows what fits, elided at the right. An unchanged
+// text is not set again.
+void CCalendarDlg::ShowFeastLine(std::size_t row, const std::string& text) {
+    QLabel* line = m_feastLines[row];
+    const QString full = QString::fromStdString(text);
+    if (line->toolTip() == full) return;
+    line->setToolTip(full);
+    line->setText(line->fontMetrics().elidedText(full, Qt::ElideRight, line->width()));
+}
+
+std::string CCalendarDlg::FeastLine(std::size_t row) const { return m_feastLines.at(row)->toolTip().toStdString(); }
 
 // A pick in a region list recomputes only its own row; the rest of the report stays as it is.
 void CCalendarDlg::OnSelchangeRegionA() { ShowRegionRow(0, kRegionAList, kRowAFields); }

@@ -106,6 +106,9 @@ public:
     // The line under the rows: the other days a typed date also names, or why it names none;
     // empty when there is nothing to say.
     std::string AsWrittenNote() const;
+    // The line under row 0 or 1: the day's feasts in the row's region and its Roman date, whole
+    // (the window shows it elided where it does not fit).
+    std::string FeastLine(std::size_t row) const;
     void OnOpenLocations();
     void OnOpenComputus();
 
@@ -145,6 +148,7 @@ private:
     void ShowRiseSet(const RiseSetTexts& t);
     void ShowLocalDateRow(int list, const std::array<int, 5>& fields, const LocalDateRowReport& row);
     void ShowRegionRow(std::size_t row, int list, const std::array<int, 5>& fields);
+    void ShowFeastLine(std::size_t row, const std::string& text);
     void FillRegionLists();
     std::string SelectedRegion(int list) const;  // empty when the list has no selection
     void ShowMoonStrip(const MoonReport& moon);
@@ -186,6 +190,7 @@ private:
     QLabel* m_clockSign = nullptr;
     QPushButton* m_calendarsButton = nullptr;
     QLabel* m_asWrittenNote = nullptr;
+    std::array<QLabel*, 2> m_feastLines{};
     DayReport m_report;
     QMenu* m_systemMenu = nullptr;
     CLocationsDlg* m_locationsDlg = nullptr;  // created on first use, owned as a child window

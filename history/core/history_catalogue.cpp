@@ -1,15 +1,21 @@
 #include "history/core/history_catalogue.h"
 
+#include "history/core/feasts_file.h"
 #include "history/core/transitions_file.h"
 #include "platform/core/data_dir.h"
 
 namespace chronel {
 
-HistoryCatalogue LoadHistoryCatalogue(std::ostream& errors) {
+HistoryCatalogue LoadHistoryCatalogue(std::ostream& errors, FeastNeed feasts) {
     HistoryCatalogue c;
     FillEraList(c.eras);
     FillStyleList(c.styles);
     LoadTransitions(DataFile("Transitions.txt"), c.regions, errors);
+    if (feasts == FeastNeed::Feasts) {
+        auto catalogue = std::make_shared<FeastCatalogue>();
+        LoadFeasts(DataFile("Feasts.txt"), *catalogue, errors);
+        c.feasts = std::move(catalogue);
+    }
     return c;
 }
 

@@ -4,10 +4,12 @@
 // window, `chronel day`, `chronel convert`); nothing changes them afterwards.
 
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 #include "history/core/eras.h"
 #include "history/core/reigns_file.h"
+#include "history/core/feasts.h"
 #include "history/core/transition.h"
 #include "history/core/year_styles.h"
 
@@ -17,11 +19,16 @@ struct HistoryCatalogue {
     std::vector<CEra> eras;          // entry i has m_number i
     std::vector<CYearStyle> styles;  // entry i has m_number i
     std::vector<CRegion> regions;    // one per block of the transitions file
+    // The feasts of Feasts.txt; null unless asked for (shared: copies of the catalogue share it).
+    std::shared_ptr<const FeastCatalogue> feasts;
 };
 
-// The built-in eras and styles, and Transitions.txt of this process's data folder; a faulty
-// transitions line is reported on errors.
-HistoryCatalogue LoadHistoryCatalogue(std::ostream& errors);
+// Whether a command shows or reads feasts, and so loads Feasts.txt.
+enum class FeastNeed { None, Feasts };
+
+// The built-in eras and styles, Transitions.txt of this process's data folder and, with
+// FeastNeed::Feasts, Feasts.txt; a faulty line of either file is reported on errors.
+HistoryCatalogue LoadHistoryCatalogue(std::ostream& errors, FeastNeed feasts = FeastNeed::None);
 
 // Reigns.txt of this process's data folder (regnal years); faulty lines are reported on errors.
 // Loaded only by what shows or reads regnal years (`chronel day`, the window, a regnal date to

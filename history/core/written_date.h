@@ -69,12 +69,17 @@ enum class WrittenDateProblem {
     NotWrittenThen,   // the year number falls outside the time the region counted that way
     BeforeHistory,    // every reading of the date lies before the region's first transition
     OutsideRange,     // every reading lies outside the supported range of days
+    FeastNotKept,     // a feast phrase: the feast was not kept in that year (its validity, the region's history)
+    WrongWeekday,     // a feast phrase: the feast fell on another weekday than the one named with it
 };
 
 struct WrittenDateLookup {
     std::vector<Reading> readings;  // ascending by jd
     WrittenDateProblem problem = WrittenDateProblem::None;
     std::string explanation;  // one plain sentence when problem is not None, else empty
+    // A sentence on how the text was read when that is worth saying (a feast phrase whose
+    // feast itself fell on the weekday named "after" it); empty otherwise.
+    std::string remark;
 };
 
 // Every day of the supported range (kMinSupportedJD .. MaxSupportedJD()) on which region's

@@ -13,6 +13,8 @@
 #include "history/core/batch_csv_reader.h"
 #include "history/core/dating_clues.h"
 #include "history/core/region_lookup.h"
+#include "history/core/date_text_reader.h"
+#include "history/core/feast_date.h"
 #include "history/core/written_date_text.h"
 #include "platform/core/csv_field.h"
 #include "platform/core/text_encoding.h"
@@ -71,6 +73,8 @@ struct BatchContext {
     std::span<const CYearStyle> styles;
     std::span<const std::string, 12> monthNames;
     const ReignTableSource& reigns;
+    const FeastCatalogue* feasts = nullptr;
+    const FeastNameIndex* feastNames = nullptr;
 };
 
 // The result fields of one well-formed row.
@@ -162,11 +166,17 @@ std::vector<std::string> ConvertRow(const std::vector<std::string>& row, const C
     }
     WrittenDateParse parsed = ParseWrittenDate(dateText, ctx.eras, ctx.monthNames);
     if (!parsed.date) {
-        const auto regnal = TryRegnalDate(ctx.reigns, ctx.regions, region, dateText, ctx.eras, ctx.styles, ctx.monthNames);
-        if (!regnal) return ProblemOnly(parsed.error);
+        // A Roman date or a feast phrase; else a regnal date ("3 June 9 Charles I").
         std::string problem;
         const std::optional<int> weekday = WeekdayColumn(row, columns, problem);
         if (!problem.empty()) return ProblemOnly(problem);
+        const std::string eraText = columns.era ? Trimmed(row[*columns.era]) : std::string();
+        if (!eraText.empty() && !FindEraByName(ctx.eras, eraText)) return ProblemOnly("\"" + eraText + "\" is not an era.");
+        const DateTextLookup read = LookUpDateText(ctx.regions, region, dateText, eraText, ctx.feasts, ctx.eras,
+                                                   ctx.styles, ctx.monthNames, ctx.feastNames);
+        if (read.lookup) return BatchResultFields(*read.lookup, weekday);
+        const auto regnal = TryRegnalDate(ctx.reigns, ctx.regions, region, dateText, ctx.eras, ctx.styles, ctx.monthNames);
+        if (!regnal) return ProblemOnly(read.error);
         return BatchResultFields(*regnal, weekday);
     }
     WrittenDate written = *parsed.date;
@@ -236,10 +246,14 @@ void AppendCsvRecord(std::string& out, std::span<const std::string> fields) {
 
 BatchSummary ConvertBatch(const ReadBytes& read, const WriteBytes& write, std::span<const CRegion> regions,
                           std::span<const CEra> eras, std::span<const CYearStyle> styles,
-                          std::span<const std::string, 12> monthNames, const ReignTableSource& reigns) {
+                          std::span<const std::string, 12> monthNames, const FeastCatalogue* feasts,
+                          const ReignTableSource& reigns) {
     BatchSummary summary;
     CsvRecordReader reader(read);
-    const BatchContext ctx{regions, eras, styles, monthNames, reigns};
+    // The feasts' names folded once for the whole list (the close names of an unknown word).
+    std::optional<FeastNameIndex> feastNames;
+    if (feasts != nullptr) feastNames.emplace(*feasts);
+    const BatchContext ctx{regions, eras, styles, monthNames, reigns, feasts, feastNames ? &*feastNames : nullptr};
 
     std::vector<std::string> header;
     std::string headerProblem;
@@ -295,7 +309,8 @@ BatchSummary ConvertBatch(const ReadBytes& read, const WriteBytes& write, std::s
 
 BatchSummary ConvertBatch(std::istream& in, std::ostream& out, std::span<const CRegion> regions,
                           std::span<const CEra> eras, std::span<const CYearStyle> styles,
-                          std::span<const std::string, 12> monthNames, const ReignTableSource& reigns) {
+                          std::span<const std::string, 12> monthNames, const FeastCatalogue* feasts,
+                          const ReignTableSource& reigns) {
     const ReadBytes read = [&in](char* buffer, std::size_t size) {
         in.read(buffer, static_cast<std::streamsize>(size));
         return static_cast<std::size_t>(in.gcount());
@@ -304,7 +319,7 @@ BatchSummary ConvertBatch(std::istream& in, std::ostream& out, std::span<const C
         out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
         return static_cast<bool>(out);
     };
-    return ConvertBatch(read, write, regions, eras, styles, monthNames, reigns);
+    return ConvertBatch(read, write, regions, eras, styles, monthNames, feasts, reigns);
 }
 
 }  // namespace chronel

@@ -8,8 +8,9 @@
 //
 // Input: a header row naming the columns, ignoring case and surrounding blanks: "region" or
 // "calendar" (a registered calendar's key: the date is then a date of that calendar, "4 Tevet
-// 5787"; a row fills one of the two) and "date", "era" and "weekday" (optional; the
-// weekday the document names, an English name or its three-letter abbreviation); other columns
+// 5787"; a row fills one of the two) and "date" (a written date, a Roman date, a feast
+// phrase or a regnal date, as history/core/date_text_reader.h and regnal_date.h read them),
+// "era" and "weekday" (optional; the weekday the document names, an English name or its three-letter abbreviation); other columns
 // are carried through unchanged. A "clues" column holds several clues of one dating,
 // separated by ';' (history/core/dating_clues.h: dates with or without a year, weekdays, years
 // of grace, indictions); a row whose clues are filled is answered from them (its date, when
@@ -42,6 +43,7 @@
 #include "history/core/batch_csv_reader.h"
 #include "history/core/eras.h"
 #include "history/core/regnal_date.h"
+#include "history/core/feasts.h"
 #include "history/core/transition.h"
 #include "history/core/written_date.h"
 #include "history/core/year_styles.h"
@@ -62,14 +64,18 @@ using WriteBytes = std::function<bool(std::string_view piece)>;
 inline constexpr std::size_t kBatchMaxClues = 12;
 
 // Reads to the end of the input, writing each row's answer as it goes (in pieces of 64 KiB).
+// feasts: the catalogue feast phrases are read with ("Wednesday after Martinmas 1619"); null
+// reads written and Roman dates only.
 BatchSummary ConvertBatch(const ReadBytes& read, const WriteBytes& write, std::span<const CRegion> regions,
                           std::span<const CEra> eras, std::span<const CYearStyle> styles,
-                          std::span<const std::string, 12> monthNames, const ReignTableSource& reigns = {});
+                          std::span<const std::string, 12> monthNames, const FeastCatalogue* feasts = nullptr,
+                          const ReignTableSource& reigns = {});
 
 // The same over streams (tests, benchmarks).
 BatchSummary ConvertBatch(std::istream& in, std::ostream& out, std::span<const CRegion> regions,
                           std::span<const CEra> eras, std::span<const CYearStyle> styles,
-                          std::span<const std::string, 12> monthNames, const ReignTableSource& reigns = {});
+                          std::span<const std::string, 12> monthNames, const FeastCatalogue* feasts = nullptr,
+                          const ReignTableSource& reigns = {});
 
 // The names of the result columns, in order.
 std::span<const std::string_view> BatchResultColumns();

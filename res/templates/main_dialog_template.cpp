@@ -29,7 +29,7 @@ DialogTemplate Build() {
     t.id = 102;
     t.caption = "Chronel";
     t.width = 592;
-    t.height = 290;
+    t.height = 306;
     t.controls = {
         Edit(kGregorianDayField, 82, 42, 20, 14),
         Combo(kGregorianMonthList, MonthItems(), 152, 42, 62, 126),
@@ -70,17 +70,17 @@ DialogTemplate Build() {
         Edit(kRowAMonthField, 212, 232, 52, 14),
         Edit(kRowAYearField, 275, 232, 28, 14),
         Edit(kRowAEraField, 328, 232, 83, 14, RO),
-        Edit(kRowBDayField, 178, 256, 20, 14),
-        Edit(kRowBMonthField, 212, 256, 52, 14),
-        Edit(kRowBYearField, 275, 256, 28, 14),
-        Edit(kRowBEraField, 328, 256, 83, 14, RO),
-        Combo(kRegionBList, {}, 16, 257, 141, 85, kSorted),
+        Edit(kRowBDayField, 178, 264, 20, 14),
+        Edit(kRowBMonthField, 212, 264, 52, 14),
+        Edit(kRowBYearField, 275, 264, 28, 14),
+        Edit(kRowBEraField, 328, 264, 83, 14, RO),
+        Combo(kRegionBList, {}, 16, 265, 141, 85, kSorted),
         Label("Local Historical Dates", 267, 216, 80, 9, kAlignCenter),
         Edit(kPhaseDateField, 310, 191, 55, 14, ROC),
         Edit(kPhaseTimeField, 378, 191, 40, 14, ROC),
         Edit(kGregorianLeapField, 351, 42, 47, 14, RO),
         Edit(kRowAStyleField, 431, 232, 64, 14, RO),
-        Edit(kRowBStyleField, 431, 256, 64, 14, RO),
+        Edit(kRowBStyleField, 431, 264, 64, 14, RO),
         Edit(kJulianDayOfMonthField, 82, 65, 20, 14),
         Combo(kJulianMonthList, MonthItems(), 152, 65, 62, 122),
         Edit(kJulianYearField, 250, 65, 28, 14),

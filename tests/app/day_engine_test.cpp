@@ -17,7 +17,7 @@ namespace {
 const Catalogues& Shipped() {
     static const Catalogues c = [] {
         std::ostringstream errors;
-        Catalogues loaded = LoadCatalogues(errors, nullptr);
+        Catalogues loaded = LoadCatalogues(errors, nullptr, CityNeed::AllCities, FeastNeed::Feasts);
         EXPECT_EQ(errors.str(), "");
         return loaded;
     }();
@@ -63,6 +63,12 @@ const Case kCases[] = {
     {"regnal year of the row", 2317664.5, London(), "United Kingdom", [](auto& r) { return r.localDates[0].regnal; }, "9 Charles I"},
     {"regnal years on a demise", 2459830.5, London(), "United Kingdom", [](auto& r) { return r.localDates[0].regnal; }, "71 Elizabeth II; 1 Charles III"},
     {"no regnal year outside the realms", 2317664.5, London(), "Russia", [](auto& r) { return r.localDates[0].regnal; }, ""},
+    // The line under a row: the feasts of the region's calendar that day and its Roman date
+    // (Julian 4 October 1582, the eve of Italy's reform, St Francis; Julian 10 February 1751, a
+    // Sunday 56 days before the Julian Easter of 7 April, python3-dateutil EASTER_JULIAN).
+    {"feasts on the reform's eve", 2299159.5, London(), "Italy", [](auto& r) { return LocalDateFeastLine(r.localDates[0]); }, "St Francis; a.d. IV Non. Oct."},
+    {"feasts in the Old Style", 2360650.5, London(), "United Kingdom", [](auto& r) { return LocalDateFeastLine(r.localDates[0]); }, "Sexagesima, St Scholastica; a.d. IV Id. Feb."},
+    {"no feasts without a date", 2451545.0, London(), "Atlantis", [](auto& r) { return LocalDateFeastLine(r.localDates[0]); }, ""},
     {"unknown region", 2451545.0, London(), "Atlantis", [](auto& r) { return r.localDates[0].texts.day + r.localDates[0].texts.style; }, "----------"},
     {"polar day", 2451716.5, {{78, 15, 1}, "", ""}, "Russia", [](auto& r) { return r.riseSetTexts.sunrise + "|" + r.riseSetTexts.sunset + "|" + r.riseSetTexts.dayLength; }, " above| horizon| ----- "},
     {"polar night", 2451899.5, {{78, 15, 1}, "", ""}, "Russia", [](auto& r) { return r.riseSetTexts.sunrise + "|" + r.riseSetTexts.sunset; }, " below| horizon"},
@@ -93,6 +99,19 @@ TEST(DayEngine, IsAPureFunctionOfItsQuery) {
         ComputeDay(other, Shipped());
     }
     EXPECT_EQ(FormatDayText(ComputeDay(q, Shipped())), first);
+}
+
+// Without the feasts loaded (a command that does not show them) the row still has its Roman date.
+TEST(DayEngine, FeastsOnlyWhenLoaded) {
+    std::ostringstream errors;
+    const Catalogues plain = LoadCatalogues(errors, nullptr, CityNeed::DefaultCityOnly);
+    EXPECT_EQ(plain.feasts, nullptr);
+    DayQuery q;
+    q.jd = 2299159.5;
+    q.regionA = "Italy";
+    const DayReport r = ComputeDay(q, plain);
+    EXPECT_TRUE(r.localDates[0].feasts.empty());
+    EXPECT_EQ(r.localDates[0].roman, "a.d. IV Non. Oct.");
 }
 
 TEST(DayEngine, LoadingTwiceGivesTheSameTables) {

@@ -565,6 +565,15 @@ private slots:
         QTest::newRow("two days") << "Russia" << 1055 << "1" << "september" << "7208" << "2341860.50"
                                   << "Also written so on Monday 1 September 7208 (JD 4353971.50).";
         QTest::newRow("no date") << "Russia" << 1053 << "x" << "May" << "1900" << "" << "\"x\" is not a day of the month";
+        // A feast phrase or a Roman date typed into the day field, the year from the year field
+        // unless the phrase ends in one.
+        QTest::newRow("feast phrase") << "Bavaria (Bayern)" << 1053 << "Wednesday after Martinmas" << "May" << "1619"
+                                      << "2312703.50" << "";
+        QTest::newRow("feast on the weekday") << "Bavaria (Bayern)" << 1055 << "Mittwoch nach Martini 1620" << "May"
+                                              << "1900" << "2313074.50" << "St Martin 1620 was itself a Wednesday";
+        QTest::newRow("Roman date") << "United States" << 1053 << "a.d. IV Non. Iul." << "" << "1776" << "2369915.50" << "";
+        QTest::newRow("unknown feast") << "Bavaria (Bayern)" << 1053 << "Martinmass" << "" << "1619" << ""
+                                       << "\"Martinmass\" is no feast or word the reader knows";
     }
     void typedWrittenDateGoesToItsDay() {
         QFETCH(QString, region);
@@ -594,6 +603,30 @@ private slots:
         // Any other change of the day clears the line.
         QTest::mouseClick(dlg.Control(1012), Qt::LeftButton);
         QCOMPARE(dlg.AsWrittenNote(), std::string());
+    }
+
+    // The line under a row follows the day and the row's region: Julian 10 February 1751 in
+    // England (written 1750) was Sexagesima and St Scholastica's day (the Julian Easter of 1751
+    // was 7 April, python3-dateutil), in Italy Gregorian 21 February, Quinquagesima.
+    void feastLineFollowsDayAndRegion() {
+        CCalendarDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        for (int i = 0; i < dlg.ItemCount(1052); ++i)
+            if (dlg.ItemText(1052, i) == "United Kingdom") dlg.SelectItem(1052, i);
+        dlg.OnSelchangeRegionA();
+        for (const auto& [id, text] : {std::pair{1053, "10"}, std::pair{1054, "Feb"}, std::pair{1055, "1750"}}) {
+            auto* edit = dlg.ControlAs<QLineEdit>(id);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+        }
+        QTest::keyClick(dlg.Control(1055), Qt::Key_Return);
+        QCOMPARE(dlg.FeastLine(0), std::string("Sexagesima, St Scholastica; a.d. IV Id. Feb."));
+        for (int i = 0; i < dlg.ItemCount(1052); ++i)
+            if (dlg.ItemText(1052, i) == "Italy") dlg.SelectItem(1052, i);
+        dlg.OnSelchangeRegionA();
+        QCOMPARE(dlg.FeastLine(0), std::string("Quinquagesima; a.d. IX Kal. Mart."));  // Easter 11 April
     }
 
     // Ctrl+L opens the Almanac, which then follows the day; the phase time in Universal Time

@@ -22,6 +22,8 @@ harnesses=(
   zone_file
   dating_clues
   reigns_reader
+  feasts_reader
+  date_phrase
 )
 cmake --build "$build" -j "$jobs" --target "${harnesses[@]/#/fuzz_}"
 

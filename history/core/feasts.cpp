@@ -1,0 +1,236 @@
+#include "history/core/feasts.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "calendar/day_numbers.h"
+#include "history/core/feast_reckoning.h"
+#include "history/core/roman_date.h"
+
+namespace chronel {
+namespace {
+
+const std::vector<std::size_t>& NoFeasts() {
+    static const std::vector<std::size_t> none;
+    return none;
+}
+
+std::size_t FixedSlot(int month, int day) { return static_cast<std::size_t>((month - 1) * 32 + day); }
+
+bool ValidFixedSlot(int month, int day) { return month >= 1 && month <= 12 && day >= 1 && day <= 31; }
+
+// The first day with the weekday after (not on) the day of month/day of the year.
+std::optional<DayNumber> WeekdayAfter(FeastReckoning kind, int year, int month, int day, int weekday) {
+    const std::optional<DayNumber> anchor = DayOfDate(kind, year, month, day);
+    if (!anchor) return std::nullopt;
+    const DayNumber next = *anchor + 1;
+    return next + FloorRem(weekday - WeekdayOf(next), 7);
+}
+
+// Advent Sunday: the first Sunday after 26 November (27 November to 3 December).
+std::optional<DayNumber> AdventSunday(FeastReckoning kind, int year) { return WeekdayAfter(kind, year, 11, 26, 0); }
+
+// Whether a series member on day n exists in the year (feasts.h).
+bool InsideSeries(const FeastRule& rule, DayNumber n, FeastReckoning kind, int year, std::optional<DayNumber> easter) {
+    switch (rule.seriesEnd) {
+        case FeastSeriesEnd::None: return true;
+        case FeastSeriesEnd::AdventSunday: {
+            const std::optional<DayNumber> advent = AdventSunday(kind, year);
+            return advent && n < *advent;
+        }
+        case FeastSeriesEnd::Septuagesima: return easter && n < *easter - 63;
+    }
+    return false;
+}
+
+// The day of the feast in the year of the reckoning, regardless of whether the region kept
+// that reckoning on it; none outside its validity or when the year has no such day.
+std::optional<DayNumber> FeastDayIn(const Feast& feast, FeastReckoning kind, int year, std::string_view regionName) {
+    if (kind == FeastReckoning::None || !feast.KeptIn(year)) return std::nullopt;
+    const FeastRule& rule = feast.rule;
+    const bool needsEaster = rule.anchor == FeastAnchor::Easter || rule.seriesEnd == FeastSeriesEnd::Septuagesima;
+    std::optional<DayNumber> easter;
+    if (needsEaster) easter = ComputusEaster(kind, year, regionName);
+    std::optional<DayNumber> n;
+    switch (rule.anchor) {
+        case FeastAnchor::FixedDay: {
+            const int shift = rule.leapDayLater && IsLeapYearOf(kind, year) ? 1 : 0;
+            n = DayOfDate(kind, year, rule.month, rule.day + shift);
+            break;
+        }
+        case FeastAnchor::Easter:
+            if (easter.has_value()) n = easter.value() + rule.offset;
+            break;
+        case FeastAnchor::WeekdayAfter:
+            n = WeekdayAfter(kind, year, rule.month, rule.day, rule.weekday);
+            if (n) *n += rule.offset;
+            break;
+    }
+    if (!n || !InsideSeries(rule, *n, kind, year, easter)) return std::nullopt;
+    return n;
+}
+
+// The accent-free ASCII letters of a Unicode letter of Latin-1 Supplement (U+00C0..U+00FF),
+// lower case; empty for the signs (×, ÷).
+std::string_view FoldLatin1(std::uint32_t c) {
+    static constexpr std::array<std::string_view, 64> kFold = {
+        "a", "a", "a", "a", "a",  "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",   // C0-CF
+        "d", "n", "o", "o", "o",  "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "ss", // D0-DF
+        "a", "a", "a", "a", "a",  "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",   // E0-EF
+        "d", "n", "o", "o", "o",  "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "y",  // F0-FF
+    };
+    return kFold[c - 0xC0];
+}
+
+// The word as a key word: the forms of "saint" as "st".
+std::string_view KeyWord(std::string_view word) {
+    static constexpr std::array<std::string_view, 16> kSaint = {
+        "st",     "s",     "saint",  "sainte",  "ste",    "sankt",   "sanct",  "sancti",
+        "sancta", "sancte", "sanctae", "sanctus", "sancto", "sanctum", "san",    "santa"};
+    if (std::find(kSaint.begin(), kSaint.end(), word) != kSaint.end()) return "st";
+    return word;
+}
+
+}  // namespace
+
+std::size_t FeastCatalogue::AddFeast(Feast feast) {
+    const std::size_t index = m_feasts.size();
+    const FeastRule& rule = feast.rule;
+    switch (rule.anchor) {
+        case FeastAnchor::FixedDay:
+            if (ValidFixedSlot(rule.month, rule.day)) m_fixed[FixedSlot(rule.month, rule.day)].push_back(index);
+            break;
+        case FeastAnchor::Easter: m_easter[rule.offset].push_back(index); break;
+        case FeastAnchor::WeekdayAfter: m_weekdayAfter.push_back(index); break;
+    }
+    for (const std::string& name : feast.names) m_names.emplace(FeastNameKey(name), index);
+    m_feasts.push_back(std::move(feast));
+    return index;
+}
+
+const std::vector<std::size_t>& FeastCatalogue::FixedOn(int month, int day) const {
+    if (!ValidFixedSlot(month, day)) return NoFeasts();
+    return m_fixed[FixedSlot(month, day)];
+}
+
+const std::vector<std::size_t>& FeastCatalogue::EasterOffset(int offset) const {
+    const auto it = m_easter.find(offset);
+    return it == m_easter.end() ? NoFeasts() : it->second;
+}
+
+std::optional<std::size_t> FeastCatalogue::ByNameKey(const std::string& key) const {
+    const auto it = m_names.find(key);
+    if (it == m_names.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string FeastNameKey(std::string_view name) {
+    std::string folded;
+    folded.reserve(name.size());
+    for (std::size_t i = 0; i < name.size();) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if (byte < 0x80) {
+            const char c = static_cast<char>(byte);
+            if (c >= 'A' && c <= 'Z') folded += static_cast<char>(c - 'A' + 'a');
+            else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) folded += c;
+            else if (c != '\'') folded += ' ';  // "Martin's" and "Martins" alike
+            ++i;
+            continue;
+        }
+        // A UTF-8 sequence: its length from the lead byte; a stray byte stands alone.
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        std::uint32_t c = length == 2 ? byte & 0x1Fu : length == 3 ? byte & 0x0Fu : byte & 0x07u;
+        bool whole = i + length <= name.size() && length > 1;
+        for (std::size_t k = 1; whole && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(name[i + k]);
+            if ((next & 0xC0) != 0x80) whole = false;
+            c = (c << 6) | (next & 0x3Fu);
+        }
+        if (!whole) {
+            folded += ' ';
+            ++i;
+            continue;
+        }
+        i += length;
+        if (c >= 0xC0 && c <= 0xFF) {
+            const std::string_view letters = FoldLatin1(c);
+            folded += letters.empty() ? std::string_view(" ") : letters;
+        } else if (c == 0x0152 || c == 0x0153) {
+            folded += "oe";
+        } else if (c == 0x2018 || c == 0x2019) {
+            // typographic apostrophes: dropped like '\''
+        } else {
+            folded += ' ';
+        }
+    }
+    std::string key;
+    std::size_t pos = 0;
+    while (pos < folded.size()) {
+        while (pos < folded.size() && folded[pos] == ' ') ++pos;
+        const std::size_t end = std::min(folded.find(' ', pos), folded.size());
+        if (end > pos) {
+            if (!key.empty()) key += ' ';
+            key += KeyWord(std::string_view(folded).substr(pos, end - pos));
+        }
+        pos = end;
+    }
+    return key;
+}
+
+std::optional<std::size_t> FindFeast(const FeastCatalogue& catalogue, std::string_view text) {
+    return catalogue.ByNameKey(FeastNameKey(text));
+}
+
+std::vector<std::size_t> FeastsOfDay(const FeastCatalogue& catalogue, const CRegion& region, DayNumber day) {
+    std::vector<std::size_t> found;
+    if (catalogue.empty()) return found;
+    const ReckonedDay r = ReckonDay(region, day);
+    if (r.kind == FeastReckoning::None) return found;
+    const std::optional<DayNumber> easter = ComputusEaster(r.kind, r.year, region.m_name);
+    const auto keep = [&](std::size_t i) {
+        const Feast& f = catalogue[i];
+        if (f.KeptIn(r.year) && InsideSeries(f.rule, day, r.kind, r.year, easter)) found.push_back(i);
+    };
+
+    const bool leap = IsLeapYearOf(r.kind, r.year);
+    for (const std::size_t i : catalogue.FixedOn(r.month, r.day))
+        if (!catalogue[i].rule.leapDayLater || !leap) keep(i);
+    if (leap && r.month == 2)  // the feasts moved a day on by the bissextile day
+        for (const std::size_t i : catalogue.FixedOn(2, r.day - 1))
+            if (catalogue[i].rule.leapDayLater) keep(i);
+    if (easter) {
+        const DayNumber offset = day - *easter;
+        if (offset >= -400 && offset <= 400)
+            for (const std::size_t i : catalogue.EasterOffset(static_cast<int>(offset))) keep(i);
+    }
+    for (const std::size_t i : catalogue.WeekdayAfterFeasts()) {
+        const Feast& f = catalogue[i];
+        // Only a day of the rule's weekday (after its offset) can be the feast's.
+        if (WeekdayOf(day - f.rule.offset) != f.rule.weekday) continue;
+        if (FeastDayIn(f, r.kind, r.year, region.m_name) == day) found.push_back(i);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::vector<DayNumber> FeastDaysInYear(const FeastCatalogue& catalogue, std::size_t feastIndex, const CRegion& region,
+                                       int yearFrom1Jan) {
+    std::vector<DayNumber> days;
+    if (feastIndex >= catalogue.size()) return days;
+    for (const FeastReckoning kind : ReckoningsOf(region)) {
+        const std::optional<DayNumber> n = FeastDayIn(catalogue[feastIndex], kind, yearFrom1Jan, region.m_name);
+        if (n && ReckonDay(region, *n).kind == kind) days.push_back(*n);
+    }
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    return days;
+}
+
+std::string RomanDateInRegion(const CRegion& region, DayNumber day) {
+    const ReckonedDay r = ReckonDay(region, day);
+    if (r.kind == FeastReckoning::None) return {};
+    return RomanDateText(r.day, r.month, IsLeapYearOf(r.kind, r.year));
+}
+
+}  // namespace chronel
