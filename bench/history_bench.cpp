@@ -40,6 +40,20 @@ void BM_LoadTransitionsFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadTransitionsFile)->Unit(benchmark::kMicrosecond);
 
+// Reading the shipped feasts file and indexing its names, as the window and `chronel day` do
+// once at start-up.
+void BM_LoadFeastsFile(benchmark::State& state) {
+    const auto path = DataFile("Feasts.txt");
+    std::ostringstream errors;
+    for (auto _ : state) {
+        FeastCatalogue feasts;
+        const FeastsLoadResult result = LoadFeasts(path, feasts, errors);
+        if (result.faults != 0 || feasts.empty()) state.SkipWithError("Data/Feasts.txt did not load cleanly");
+        benchmark::DoNotOptimize(feasts.size());
+    }
+}
+BENCHMARK(BM_LoadFeastsFile)->Unit(benchmark::kMicrosecond);
+
 // The parsing and merging alone, from text already in memory.
 void BM_ParseTransitionsText(benchmark::State& state) {
     std::ifstream file(DataFile("Transitions.txt"));
