@@ -83,7 +83,7 @@ double Observed(double y) {
                         NodeSeconds(i + 1), NodeRate(i + 1) * width);
 }
 
-constexpr double kBlendFromYear = 1600;   // Espenak & Meeus alone before this
+constexpr double kBlendFromYear = 1600;     // Espenak & Meeus alone before this
 constexpr double kParabolaFromYear = 2150;  // the long-term parabola alone after this
 
 }  // namespace
