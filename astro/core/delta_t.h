@@ -18,7 +18,7 @@
 // After the latest measurement: a cubic from its value and rate (the last few months) to
 // the long-term parabola at 2150, matching that parabola's value and rate there (the year at
 // which Espenak & Meeus's own expressions reach it); the parabola after. Any prediction is
-// a guess: ΔT's rate has wandered between -0.1 and +1.5 s a year since 1960.
+// a guess: ΔT's rate has wandered between -0.1 and +1.1 s a year since 1960.
 //
 // The uncertainty grows from milliseconds since 1974 and tenths of a second in the early 20th
 // century to about 20 s in 1600, a minute in AD 1000 and several minutes in AD 1 (Morrison &
