@@ -36,9 +36,9 @@ const std::array<const char*, 20> kAsciiMonths = {"Ayyam-i-Ha", "Baha",   "Jalal
 const std::array<const char*, 7> kWeekdays = {"Jalál", "Jamál", "Kamál", "Fiḍál", "ʻIdál", "Istijlál", "Istiqlál"};
 
 // The Universal House of Justice's table of the dates of Naw-Rúz for 172-221 BE (2015-2064):
-// the day in March. Our computation agrees in every year but 183 BE (2026), when the equinox
-// (14:45:49.5 UT) and Tehran's sunset (14:45:49.7 UT by our Sun at 51°25' E) are 0.2 s apart,
-// far closer than any ephemeris can decide; the table says 21 March, so the table is kept.
+// the day in March. Our computation agrees in every year; in 183 BE (2026) the equinox
+// (14:45:55.6 UT, with the measured ΔT) and Tehran's sunset (14:45:49.7 UT by our Sun at
+// 51°25' E) are only 5.9 s apart, closer than any ephemeris can decide, so the table is kept.
 constexpr std::int64_t kFirstTabulatedYear = 172;
 constexpr std::uint8_t kTabulatedMarchDay[50] = {21, 20, 20, 21, 21, 20, 20, 21, 21, 20, 20, 21, 21, 20, 20, 20, 21,
                                                  20, 20, 20, 21, 20, 20, 20, 21, 20, 20, 20, 21, 20, 20, 20, 21, 20,

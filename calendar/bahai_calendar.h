@@ -26,8 +26,8 @@
 // equinox and sunset 8 s apart) and 773 BE (2616, 34 s).
 //
 // For 172-221 BE the days are those of the Universal House of Justice's published table; the
-// rule computed here agrees with it in every year but 183 BE (2026), where equinox and sunset
-// are 0.2 s apart (see bahai_calendar.cpp).
+// rule computed here agrees with it in every year, the closest call being 183 BE (2026),
+// where the equinox comes 5.9 s after sunset (see bahai_calendar.cpp).
 //
 // Sources: Universal House of Justice, letter of 10 July 2014 to the Bahá'ís of the World, and
 // its table of the dates of Naw-Rúz for 172-221 BE (2015-2064).

@@ -6,6 +6,7 @@
 #include "astro/core/bracketed_root.h"
 #include "astro/core/day_crossings.h"
 #include "astro/core/delta_t.h"
+#include "astro/core/equinox.h"
 #include "astro/core/rise_set_math.h"
 #include "calendar/day_numbers.h"
 
@@ -203,8 +204,18 @@ long long LastPhaseBefore(double jdUt) {
 }
 
 double SeasonInstantUt(int year, SeasonKind kind) {
-    const double jde = SeasonJDE(year, kind);
-    return jde - DeltaTDays(jde);
+    // The root search costs about 50 µs and a day's almanac asks for up to 12 seasons of
+    // three years, a year's table for the same few again and again: a small per-thread
+    // memo, one slot per (year, kind) of 4 consecutive years, keeps it to one search each.
+    struct Slot {
+        long long key = -1;
+        double jdUt = 0.0;
+    };
+    thread_local Slot memo[16];
+    const long long key = static_cast<long long>(year) * 4 + static_cast<int>(kind);
+    Slot& slot = memo[FloorRem(key, 16)];
+    if (slot.key != key) slot = {key, ApparentSeasonInstant(year, kind).jdUt};
+    return slot.jdUt;
 }
 
 double MoonIlluminatedPercent(double jdUt) {

@@ -102,8 +102,8 @@ struct Almanac {
 // comes from the truncated VSOP87 (earth_vsop87.h), whose full theory Bretagnon and Francou
 // give for 4000 years either side of J2000 (to about an arc second), and Meeus (Astronomical
 // Algorithms, Appendix III) tests the truncated terms over -2000 to +6000; the Moon's
-// positions, the phases (Meeus ch. 49), the seasons (ch. 27, tables for -1000 to +3000) and
-// ΔT are polynomials in time fitted to the present millennia, whose errors grow with the
+// positions, the phases (Meeus ch. 49), the seasons' first guesses (ch. 27, tables for -1000
+// to +3000) and ΔT outside 1620-2026 are polynomials in time fitted to the present millennia, whose errors grow with the
 // square of the time and more: by AD 20 000 the seasons fall on the wrong days, by 30 000 the
 // twilights come out of order, and at AD 1 000 000 the Moon is thousands of days "old".
 // Outside this span the almanac says so instead of giving numbers.
@@ -136,7 +136,9 @@ long long LastPhaseBefore(double jdUt);
 // the Sun and the Moon (phase angle after Meeus eq. 48.3, the Moon at its mean distance).
 double MoonIlluminatedPercent(double jdUt);
 
-// The UT instant of that equinox or solstice (SeasonJDE less ΔT).
+// The UT instant of that equinox or solstice: the apparent Sun's (equinox.h), whose error is
+// about 1" of the Sun's longitude (24 s of time), where Meeus's mean instant (SeasonJDE) is
+// off by up to 40 s in 1990-2040.
 double SeasonInstantUt(int year, SeasonKind kind);
 
 }  // namespace chronel

@@ -1,5 +1,9 @@
 #include "astro/core/delta_t.h"
 
+#include <cmath>
+
+#include "astro/core/delta_t_observed.h"
+
 namespace chronel {
 namespace {
 
@@ -9,6 +13,9 @@ double LongTermParabola(double y) {
     return -20 + 32 * u * u;
 }
 
+// Its rate, seconds a year.
+double LongTermParabolaRate(double y) { return 64 * (y - 1820) / 10000; }
+
 // Horner evaluation of c[0] + c[1] x + c[2] x^2 + ...
 template <int N>
 double Polynomial(const double (&c)[N], double x) {
@@ -17,64 +24,87 @@ double Polynomial(const double (&c)[N], double x) {
     return sum;
 }
 
-}  // namespace
-
-double DeltaTSeconds(double y) {
+// Espenak & Meeus (2006) before the observed table: their pieces for -500..500 and
+// 500..1600, the latter carried on to 1620 (where it gives 113 s) for the blend.
+double EspenakMeeus(double y) {
     if (y < -500) return LongTermParabola(y);
     if (y < 500) {
         static constexpr double c[] = {10583.6,      -1014.41,     33.78311,    -5.952053,
                                        -0.1798452,   0.022174192,  0.0090316521};
         return Polynomial(c, y / 100);
     }
-    if (y < 1600) {
-        static constexpr double c[] = {1574.2,      -556.01,      71.23472,    0.319781,
-                                       -0.8503463,  -0.005050998, 0.0083572073};
-        return Polynomial(c, (y - 1000) / 100);
+    static constexpr double c[] = {1574.2,      -556.01,      71.23472,    0.319781,
+                                   -0.8503463,  -0.005050998, 0.0083572073};
+    return Polynomial(c, (y - 1000) / 100);
+}
+
+// The cubic through (0, p0) and (1, p1) with slopes m0 and m1 per unit of t (Hermite form).
+double HermiteCubic(double t, double p0, double m0, double p1, double m1) {
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    return (2 * t3 - 3 * t2 + 1) * p0 + (t3 - 2 * t2 + t) * m0 + (3 * t2 - 2 * t3) * p1 +
+           (t3 - t2) * m1;
+}
+
+// The observed nodes: the new years 1620..2026, then the latest measurement.
+constexpr int kNodes = kObservedDeltaTNewYears + 1;
+
+double NodeYear(int i) {
+    return i < kObservedDeltaTNewYears ? kObservedDeltaTFirstYear + i
+                                       : kLatestObservedDeltaT.decimalYear;
+}
+
+double NodeSeconds(int i) {
+    return i < kObservedDeltaTNewYears ? kObservedDeltaTAtNewYear[i]
+                                       : kLatestObservedDeltaT.seconds;
+}
+
+double Secant(int i) {
+    return (NodeSeconds(i + 1) - NodeSeconds(i)) / (NodeYear(i + 1) - NodeYear(i));
+}
+
+// The rate at node i, seconds a year: at an end the end interval's secant; inside, the
+// harmonic mean of the two neighbouring secants, or zero where ΔT turns (Fritsch & Butland,
+// which keeps each interval's cubic within its two values).
+double NodeRate(int i) {
+    if (i == 0) return Secant(0);
+    if (i == kNodes - 1) return Secant(kNodes - 2);
+    const double before = Secant(i - 1);
+    const double after = Secant(i);
+    if (before * after <= 0) return 0;
+    return 2 / (1 / before + 1 / after);
+}
+
+double Observed(double y) {
+    int i = static_cast<int>(std::floor(y)) - kObservedDeltaTFirstYear;
+    if (i > kNodes - 2) i = kNodes - 2;
+    const double width = NodeYear(i + 1) - NodeYear(i);
+    return HermiteCubic((y - NodeYear(i)) / width, NodeSeconds(i), NodeRate(i) * width,
+                        NodeSeconds(i + 1), NodeRate(i + 1) * width);
+}
+
+constexpr double kBlendFromYear = 1600;     // Espenak & Meeus alone before this
+constexpr double kParabolaFromYear = 2150;  // the long-term parabola alone after this
+
+}  // namespace
+
+double DeltaTSeconds(double y) {
+    if (y < kBlendFromYear) return EspenakMeeus(y);
+    if (y < kObservedDeltaTFirstYear) {
+        // Shift Espenak & Meeus by a growing part of their difference at 1620.
+        const double first = kObservedDeltaTFirstYear;
+        const double w = (y - kBlendFromYear) / (first - kBlendFromYear);
+        const double step = kObservedDeltaTAtNewYear[0] - EspenakMeeus(first);
+        return EspenakMeeus(y) + step * w * w * (3 - 2 * w);
     }
-    if (y < 1700) {
-        static constexpr double c[] = {120, -0.9808, -0.01532, 1.0 / 7129};
-        return Polynomial(c, y - 1600);
+    const double last = kLatestObservedDeltaT.decimalYear;
+    if (y <= last) return Observed(y);
+    if (y < kParabolaFromYear) {
+        const double width = kParabolaFromYear - last;
+        return HermiteCubic((y - last) / width, kLatestObservedDeltaT.seconds,
+                            NodeRate(kNodes - 1) * width, LongTermParabola(kParabolaFromYear),
+                            LongTermParabolaRate(kParabolaFromYear) * width);
     }
-    if (y < 1800) {
-        static constexpr double c[] = {8.83, 0.1603, -0.0059285, 0.00013336, -1.0 / 1174000};
-        return Polynomial(c, y - 1700);
-    }
-    if (y < 1860) {
-        static constexpr double c[] = {13.72,      -0.332447,   0.0068612,     0.0041116,
-                                       -0.00037436, 0.0000121272, -0.0000001699, 0.000000000875};
-        return Polynomial(c, y - 1800);
-    }
-    if (y < 1900) {
-        static constexpr double c[] = {7.62,  0.5737, -0.251754, 0.01680668, -0.0004473624,
-                                       1.0 / 233174};
-        return Polynomial(c, y - 1860);
-    }
-    if (y < 1920) {
-        static constexpr double c[] = {-2.79, 1.494119, -0.0598939, 0.0061966, -0.000197};
-        return Polynomial(c, y - 1900);
-    }
-    if (y < 1941) {
-        static constexpr double c[] = {21.20, 0.84493, -0.076100, 0.0020936};
-        return Polynomial(c, y - 1920);
-    }
-    if (y < 1961) {
-        static constexpr double c[] = {29.07, 0.407, -1.0 / 233, 1.0 / 2547};
-        return Polynomial(c, y - 1950);
-    }
-    if (y < 1986) {
-        static constexpr double c[] = {45.45, 1.067, -1.0 / 260, -1.0 / 718};
-        return Polynomial(c, y - 1975);
-    }
-    if (y < 2005) {
-        static constexpr double c[] = {63.86,     0.3345,      -0.060374,
-                                       0.0017275, 0.000651814, 0.00002373599};
-        return Polynomial(c, y - 2000);
-    }
-    if (y < 2050) {
-        static constexpr double c[] = {62.92, 0.32217, 0.005589};
-        return Polynomial(c, y - 2000);
-    }
-    if (y < 2150) return LongTermParabola(y) - 0.5628 * (2150 - y);
     return LongTermParabola(y);
 }
 

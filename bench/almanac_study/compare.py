@@ -1,5 +1,7 @@
 """Compares our almanac with astronomy-engine's and prints the results as a markdown table.
-Usage: compare.py cases.tsv reference.tsv ours.tsv"""
+Usage: compare.py cases.tsv reference.tsv ours.tsv [ours-before.tsv]
+With ours-before.tsv (ours.tsv of an earlier version, e.g. before a change of ΔT) a second
+table says how far each quantity moved between the two versions."""
 import statistics
 import sys
 
@@ -71,5 +73,37 @@ def main(cases_path, ref_path, ours_path):
         print("| " + " | ".join(str(x) for x in r) + " |")
 
 
+def changes(cases_path, ours_path, before_path):
+    ids = [line.split()[0] for line in open(cases_path) if line.strip()]
+    ours, before = read(ours_path), read(before_path)
+    sets = [("1900-2100", [i for i in ids if i.startswith("modern")]),
+            ("AD 1000", [i for i in ids if i.startswith("ad1000_")])]
+
+    def value(v, name):
+        return float(v.split(":")[1]) if name == "nextPhase" else float(v)
+
+    rows = []
+    for label, subset in sets:
+        for name, unit, scale in [("deltaT", "s", 1)] + [(e, "s", 86400) for e in EVENTS] + \
+                [("nextPhase", "s", 86400)]:
+            diffs = []
+            for i in subset:
+                o, b = ours.get((i, name)), before.get((i, name))
+                if o is None or b is None or "none" in (o, b):
+                    continue
+                diffs.append((value(o, name) - value(b, name)) * scale)
+            if diffs:
+                rows.append((f"{name}, {label}", unit, len(diffs), *summary(diffs, 2),
+                             f"{min(diffs):.2f} .. {max(diffs):.2f}"))
+    print()
+    print("| moved between the two versions | unit | cases | median abs. | 95th percentile | "
+          "maximum | range (signed) |")
+    print("|---|---|---:|---:|---:|---:|---:|")
+    for r in rows:
+        print("| " + " | ".join(str(x) for x in r) + " |")
+
+
 if __name__ == "__main__":
     main(*sys.argv[1:4])
+    if len(sys.argv) > 4:
+        changes(sys.argv[1], sys.argv[3], sys.argv[4])

@@ -2,7 +2,8 @@
 // ("id year month day latitude longitude utcOffset"), written in the form of reference.js:
 // "id name value" with instants as UT Julian Days, "none" without an event that day.
 // nextPhase is the first principal phase from the day's start on, "kind:jdUt"; nextPhaseTT
-// is the same phase's dynamical instant used as UT, as a program without ΔT would show it.
+// is the same phase's dynamical instant used as UT, as a program without ΔT would show it;
+// deltaT the ΔT of the day's local noon in seconds (to compare two versions of ΔT).
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -45,6 +46,7 @@ int main() {
         Event(id, "nauticalDusk", a.nauticalDusk);
         Event(id, "astronomicalDusk", a.astronomicalDusk);
         std::printf("%s moonIllumination %.4f\n", id.c_str(), a.moonIlluminatedPercent);
+        std::printf("%s deltaT %.4f\n", id.c_str(), a.deltaTSeconds);
         const double start = GregorianToJD(d, m, y) - tz / 24;
         for (const AlmanacPhase& p : a.phases) {
             if (p.at.jdUt < start) continue;

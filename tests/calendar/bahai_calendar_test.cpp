@@ -28,17 +28,18 @@ TEST(BahaiCalendar, NawRuzOfThePublishedTable) {
     }
 }
 
-// The rule as computed here, against the same table. It agrees in 49 of the 50 years; in 2026
-// (183 BE) the equinox, 20 March 14:45:49.5 UT, comes 0.2 s before our Tehran sunset (14:45:49.7
-// UT at 35°42' N 51°25' E), which would make Naw-Rúz 20 March; the table has 21 March. 0.2 s is
-// far below what the Sun's place (about 1", 24 s of time) or Tehran's coordinates (4 s of
-// time per minute of longitude) can decide, so the calendar keeps the table there. The next
-// closest call, 2059, is 1 min 46 s (equinox 14:44:04 UT before sunset): 20 March, as
-// published.
-TEST(BahaiCalendar, TheEquinoxRuleMeetsTheTableButIn2026) {
+// The rule as computed here, against the same table: it agrees in all 50 years. The closest
+// call is 2026 (183 BE): the equinox, 20 March 14:45:55.6 UT, comes 5.9 s after our Tehran
+// sunset (14:45:49.7 UT at 35°42' N 51°25' E), so Naw-Rúz is 21 March as published. (With
+// ΔT extrapolated by Espenak & Meeus's polynomial, 6 s more than the 69.1 s measured, the
+// equinox came 0.2 s before sunset and the rule said 20 March.) 5.9 s is still below what the
+// Sun's place (about 1", 24 s of time) or Tehran's coordinates (4 s of time per minute of
+// longitude) can decide, so the calendar keeps the table for these years. The next closest
+// call, 2059, is 1 min 37 s (equinox 14:44:13 UT before sunset): 20 March, as published.
+TEST(BahaiCalendar, TheEquinoxRuleMeetsTheTable) {
     for (int i = 0; i < 50; ++i) {
         const DayNumber published = Gregorian(2015 + i, 3, kPublishedMarchDay[i]);
-        EXPECT_EQ(BahaiCalendar::NawRuzByEquinox(172 + i), 2015 + i == 2026 ? published - 1 : published) << 2015 + i;
+        EXPECT_EQ(BahaiCalendar::NawRuzByEquinox(172 + i), published) << 2015 + i;
     }
 }
 
