@@ -1,5 +1,6 @@
 #include "app/cli/clue_conversion.h"
 
+#include <iostream>
 #include <memory>
 
 #include "app/cli/arguments.h"
@@ -8,6 +9,8 @@
 #include "app/cli/json_sink.h"
 #include "app/core/date_state.h"
 #include "calendar/calendar_names.h"
+#include "app/core/catalogues.h"
+#include "history/core/dating_clue_readers.h"
 #include "history/core/dating_clues.h"
 #include "history/core/local_date_row.h"
 #include "history/core/region_lookup.h"
@@ -56,9 +59,11 @@ void WriteClueConversion(const std::string& regionName, const std::vector<std::s
     const auto index = FindRegionIgnoringCase(c.regions, region);
     if (!index) throw UsageError("No calendar history is loaded for " + region + ".");
     const ClueContext context{c.regions[*index], c.eras, c.styles, g_monthNames};
+    const ReignTableSource reigns = ReignsByNeed(std::cerr);
+    const std::vector<ClueReader> readers = FeastAndRegnalClueReaders(c.feasts.get(), reigns);
     std::vector<std::unique_ptr<DatingClue>> clues;
     for (const std::string& text : clueTexts) {
-        ClueParse parsed = ParseClue(text, context);
+        ClueParse parsed = ParseClue(text, context, readers);
         if (!parsed.clue) throw UsageError("--clue " + QuotedArgument(text) + ": " + parsed.error);
         clues.push_back(std::move(parsed.clue));
     }

@@ -325,6 +325,27 @@ std::optional<RegnalDateText> ParseRegnalDate(std::string_view text, std::span<c
     return ParseRegnalPart(tokens, 0);
 }
 
+std::vector<RegnalSpan> RegnalDateSpans(const ReignTable& table, std::string_view regionName,
+                                        const RegnalDateText& date) {
+    std::vector<RegnalSpan> spans;
+    for (const Reign* reign : ReignsOfRegion(table, regionName)) {
+        if (!ReadAs(*reign, date.name) || (date.jointYear != 0) != reign->jointYears.has_value()) continue;
+        std::vector<RegnalYear> readings = {{reign, date.year, date.jointYear, false}};
+        if (reign->otherReading && date.jointYear == 0) readings.push_back({reign, date.year, 0, true});
+        for (const RegnalYear& y : readings)
+            if (const auto span = RegnalYearSpan(y)) spans.push_back(*span);
+    }
+    std::sort(spans.begin(), spans.end(), [](const RegnalSpan& a, const RegnalSpan& b) { return a.first < b.first; });
+    std::vector<RegnalSpan> merged;
+    for (const RegnalSpan& s : spans) {
+        if (!merged.empty() && s.first <= merged.back().last + 1)
+            merged.back().last = std::max(merged.back().last, s.last);
+        else
+            merged.push_back(s);
+    }
+    return merged;
+}
+
 WrittenDateLookup FindRegnalDate(const ReignTable& table, const CRegion* region, std::string_view regionName,
                                  const RegnalDateText& date, std::string_view input, std::span<const CEra> eras,
                                  std::span<const CYearStyle> styles, std::span<const std::string, 12> monthNames,

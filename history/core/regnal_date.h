@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "history/core/eras.h"
+#include "history/core/regnal_years.h"
 #include "history/core/reigns_file.h"
 #include "history/core/transition.h"
 #include "history/core/written_date.h"
@@ -66,6 +67,13 @@ std::optional<WrittenDateLookup> TryRegnalDate(const ReignTableSource& reigns, s
                                                std::span<const CEra> eras, std::span<const CYearStyle> styles,
                                                std::span<const std::string, 12> monthNames,
                                                std::vector<std::string>* regnal = nullptr);
+
+// The days of the regnal year a date names in the region (its day and month, if any, left
+// aside): for every reign of the region written so, and each reading of its count, the span of
+// that year within the reign's period, ascending and merged where they touch. Empty when no
+// reign of the region is written so, or the year lies outside every period.
+std::vector<RegnalSpan> RegnalDateSpans(const ReignTable& table, std::string_view regionName,
+                                        const RegnalDateText& date);
 
 // The text reduced for comparing names: ASCII lower case; '.' and ',' as blanks; '&' as "and";
 // blanks single, none at the ends.

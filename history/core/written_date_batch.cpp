@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "history/core/batch_csv_reader.h"
+#include "history/core/dating_clue_readers.h"
 #include "history/core/dating_clues.h"
 #include "history/core/region_lookup.h"
 #include "history/core/date_text_reader.h"
@@ -130,9 +131,10 @@ std::vector<std::string> ConvertClueRow(const std::string& region, const std::st
     if (texts.size() > kBatchMaxClues)
         return ProblemOnly("The row has " + std::to_string(texts.size()) + " clues; at most " +
                            std::to_string(kBatchMaxClues) + " are read.");
+    const std::vector<ClueReader> readers = FeastAndRegnalClueReaders(ctx.feasts, ctx.reigns);
     std::vector<std::unique_ptr<DatingClue>> clues;
     for (const std::string& text : texts) {
-        ClueParse parsed = ParseClue(text, context);
+        ClueParse parsed = ParseClue(text, context, readers);
         if (!parsed.clue) return ProblemOnly(parsed.error);
         clues.push_back(std::move(parsed.clue));
     }

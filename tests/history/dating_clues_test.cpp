@@ -13,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include "history/core/dating_clue_readers.h"
 #include "history/core/dating_clues.h"
+#include "history/core/feasts_file.h"
+#include "history/core/reigns_file.h"
 #include "history/core/local_date.h"
 #include "history/core/transitions_file.h"
 #include "history_test_util.h"
@@ -188,6 +191,53 @@ TEST_F(DatingCluesTest, ExtraReadersAddKinds) {
     EXPECT_EQ(r.problem.rfind("No day fits every clue. 20 March 1516/17 (a Friday) fits all but \"7 Test\": it lay in 8 Test.", 0),
               0u)
         << r.problem;
+}
+
+// The shipped feasts and reigns as clues. Henry VIII's years ran from 22 April 1509 (the
+// regnal table of the statutes), so 20 March 1517 (Julian) lay in 8 Henry VIII; Easter 1517
+// (Julian computus) was 12 April, Laetare (Mid-Lent Sunday) 22 March, and the Friday before it
+// 20 March, St Cuthbert's day.
+TEST_F(DatingCluesTest, FeastsAndRegnalYearsAsClues) {
+    FeastCatalogue feasts;
+    ReignTable reigns;
+    std::ostringstream errors;
+    LoadFeasts(std::string(CHRONEL_SOURCE_DIR) + "/Data/Feasts.txt", feasts, errors);
+    LoadReigns(std::string(CHRONEL_SOURCE_DIR) + "/Data/Reigns.txt", reigns, errors);
+    const ReignTableSource source = [&reigns]() -> const ReignTable& { return reigns; };
+    const std::vector<ClueReader> readers = FeastAndRegnalClueReaders(&feasts, source);
+    const CRegion& england = Named("United Kingdom");
+    const ClueContext context{england, c.eras, c.styles, kMonthNames};
+    const auto resolve = [&](const std::vector<std::string>& texts) {
+        std::vector<std::unique_ptr<DatingClue>> clues;
+        for (const std::string& t : texts) {
+            ClueParse p = ParseClue(t, context, readers);
+            EXPECT_TRUE(p.clue) << t << ": " << p.error;
+            if (p.clue) clues.push_back(std::move(p.clue));
+        }
+        return ResolveClues(clues, context);
+    };
+
+    const ClueLookup agree = resolve({"Friday before mid-Lent", "St Cuthbert's day", "20 March", "8 Henry VIII", "1517"});
+    EXPECT_EQ(Days(agree.readings), std::vector<DayNumber>{k20March1517}) << agree.problem;
+
+    const ClueLookup slip = resolve({"Friday before mid-Lent", "St Cuthbert's day", "20 March", "7 Henry VIII", "1517"});
+    EXPECT_TRUE(slip.readings.empty());
+    ASSERT_FALSE(slip.nearMisses.empty());
+    EXPECT_EQ(slip.nearMisses[0].day, k20March1517);
+    EXPECT_EQ(slip.problem,
+              "No day fits every clue. 20 March 1516/17 (a Friday) fits all but \"7 Henry VIII\": it lay in 8 Henry VIII.");
+
+    // A feast with its year and a regnal date with its day fix the time by themselves.
+    EXPECT_EQ(Days(resolve({"Laetare 1516", "Sunday"}).readings), std::vector<DayNumber>{k20March1517 + 2});
+    EXPECT_EQ(Days(resolve({"20 March 8 Henry VIII", "Friday"}).readings), std::vector<DayNumber>{k20March1517});
+
+    // Refusals name the kind the reader took the text for.
+    for (const auto& [text, error] : {std::pair<std::string, std::string>{"Martinmass 1517", "Martinmass"},
+                                      {"40 Henry VIII", "Henry VIII"}}) {
+        const ClueParse p = ParseClue(text, context, readers);
+        EXPECT_EQ(p.clue, nullptr) << text;
+        EXPECT_NE(p.error.find(error), std::string::npos) << text << ": " << p.error;
+    }
 }
 
 }  // namespace

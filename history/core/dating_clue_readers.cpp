@@ -1,0 +1,199 @@
+#include "history/core/dating_clue_readers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+
+#include "history/core/feast_date.h"
+#include "history/core/feast_phrase.h"
+#include "history/core/regnal_years.h"
+#include "history/core/written_date_text.h"
+
+namespace chronel {
+
+namespace {
+
+DayNumber DayOf(double midnightJd) { return static_cast<DayNumber>(std::floor(midnightJd + 0.5)); }
+
+std::vector<DayNumber> DaysOf(const WrittenDateLookup& lookup) {
+    std::vector<DayNumber> days;
+    for (const Reading& r : lookup.readings) days.push_back(DayOf(r.jd));
+    std::sort(days.begin(), days.end());
+    return days;
+}
+
+bool Contains(const std::vector<DayNumber>& days, DayNumber day) {
+    return std::binary_search(days.begin(), days.end(), day);
+}
+
+// Days found by a reader for a dated clue: holds on them alone.
+class DaysClue final : public DatingClue {
+public:
+    DaysClue(std::string text, std::vector<DayNumber> days, std::string notText)
+        : DatingClue(std::move(text)), m_days(std::move(days)), m_notText(std::move(notText)) {}
+    std::optional<std::vector<DayNumberRange>> Spans() const override {
+        std::vector<DayNumberRange> spans;
+        for (DayNumber n : m_days) spans.push_back({n, n});
+        return spans;
+    }
+    bool Holds(const ClueDay& d) const override { return Contains(m_days, d.day); }
+    bool SurelyFails(DayNumber day, const CurrentDay&) const override { return !Contains(m_days, day); }
+    std::string WhatTheDayWas(const ClueDay&) const override { return m_notText; }
+
+private:
+    std::vector<DayNumber> m_days;
+    std::string m_notText;
+};
+
+// A feast phrase without a year: the phrase's days in the year the region wrote on the day,
+// found once a year and kept.
+class FeastEveryYearClue final : public DatingClue {
+public:
+    FeastEveryYearClue(std::string text, const FeastCatalogue& feasts, std::size_t feast, FeastPhrase phrase,
+                       const ClueContext& context)
+        : DatingClue(std::move(text)),
+          m_feasts(feasts),
+          m_feast(feast),
+          m_phrase(std::move(phrase)),
+          m_region(context.region),
+          m_eras(context.eras),
+          m_styles(context.styles),
+          m_monthNames(context.monthNames) {}
+    std::optional<std::vector<DayNumberRange>> Spans() const override { return std::nullopt; }
+    bool Holds(const ClueDay& d) const override {
+        if (!d.local.HasDate()) return false;
+        return Contains(DaysInYear(d.local.year), d.day);
+    }
+    std::string WhatTheDayWas(const ClueDay& d) const override {
+        const std::string what = "it was not " + Text();
+        if (!d.local.HasDate()) return what;
+        const std::vector<DayNumber>& days = DaysInYear(d.local.year);
+        if (days.empty()) return what + " (the region had none that year)";
+        std::string when;
+        for (DayNumber n : days) {
+            const LocalDate local = ComputeLocalDate(m_region, CurrentDayAt(static_cast<double>(n) - 0.5), m_eras, m_styles);
+            when += (when.empty() ? "" : " and ") + FormatLocalDate(local, m_monthNames);
+        }
+        return what + " (that year it was " + when + ")";
+    }
+
+private:
+    const std::vector<DayNumber>& DaysInYear(int year) const {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_years.find(year);
+        if (it != m_years.end()) return it->second;
+        FeastPhrase phrase = m_phrase;
+        WrittenDate y;
+        y.year = year;
+        phrase.year = y;
+        const WrittenDateLookup found =
+            FindFeastDate(m_feasts, m_feast, phrase, m_region, m_eras, m_styles, m_monthNames);
+        return m_years.emplace(year, DaysOf(found)).first->second;
+    }
+
+    const FeastCatalogue& m_feasts;
+    std::size_t m_feast;
+    FeastPhrase m_phrase;
+    const CRegion& m_region;
+    std::span<const CEra> m_eras;
+    std::span<const CYearStyle> m_styles;
+    std::span<const std::string, 12> m_monthNames;
+    mutable std::mutex m_mutex;
+    mutable std::map<int, std::vector<DayNumber>> m_years;
+};
+
+// A regnal year without a day: its spans.
+class RegnalYearClue final : public DatingClue {
+public:
+    RegnalYearClue(std::string text, std::vector<RegnalSpan> spans, const ReignTable& table, std::string region)
+        : DatingClue(std::move(text)), m_spans(std::move(spans)), m_table(table), m_region(std::move(region)) {}
+    std::optional<std::vector<DayNumberRange>> Spans() const override {
+        std::vector<DayNumberRange> out;
+        for (const RegnalSpan& s : m_spans) out.push_back({s.first, s.last});
+        return out;
+    }
+    bool Holds(const ClueDay& d) const override {
+        return std::any_of(m_spans.begin(), m_spans.end(),
+                           [&](const RegnalSpan& s) { return d.day >= s.first && d.day <= s.last; });
+    }
+    bool SurelyFails(DayNumber day, const CurrentDay&) const override {
+        return std::none_of(m_spans.begin(), m_spans.end(),
+                            [&](const RegnalSpan& s) { return day >= s.first && day <= s.last; });
+    }
+    std::string WhatTheDayWas(const ClueDay& d) const override {
+        const std::string years = RegnalYearsText(m_table, m_region, d.day);
+        return years.empty() ? "it lay in no regnal year" : "it lay in " + years;
+    }
+
+private:
+    std::vector<RegnalSpan> m_spans;
+    const ReignTable& m_table;
+    std::string m_region;
+};
+
+ClueParse Refused(std::string error) {
+    ClueParse p;
+    p.error = std::move(error);
+    p.recognised = true;
+    return p;
+}
+
+ClueParse Accepted(std::unique_ptr<DatingClue> clue) {
+    ClueParse p;
+    p.clue = std::move(clue);
+    p.recognised = true;
+    return p;
+}
+
+ClueParse ReadFeastClue(const FeastCatalogue& feasts, std::string_view text, const ClueContext& c) {
+    const FeastPhraseReading read = ReadFeastPhrase(feasts, text);
+    if (!read.phrase) {
+        if (read.looksLikePhrase) return Refused(read.error);
+        return {};
+    }
+    if (read.phrase->year) {
+        const WrittenDateLookup found =
+            FindFeastDate(feasts, read.feast, *read.phrase, c.region, c.eras, c.styles, c.monthNames);
+        if (found.readings.empty()) return Refused("\"" + std::string(text) + "\": " + found.explanation);
+        return Accepted(std::make_unique<DaysClue>(std::string(text), DaysOf(found), "it was not " + std::string(text)));
+    }
+    return Accepted(std::make_unique<FeastEveryYearClue>(std::string(text), feasts, read.feast, *read.phrase, c));
+}
+
+ClueParse ReadRegnalClue(const ReignTableSource& reigns, std::string_view text, const ClueContext& c) {
+    const std::optional<RegnalDateText> date = ParseRegnalDate(text, c.monthNames);
+    if (!date) return {};
+    const ReignTable& table = reigns();
+    if (!NamesAnySovereign(table, date->name)) return {};
+    const std::string region = c.region.m_name;
+    if (date->day) {
+        const WrittenDateLookup found =
+            FindRegnalDate(table, &c.region, region, *date, text, c.eras, c.styles, c.monthNames);
+        if (found.readings.empty()) return Refused(found.explanation);
+        return Accepted(std::make_unique<DaysClue>(std::string(text), DaysOf(found), "it was not " + std::string(text)));
+    }
+    std::vector<RegnalSpan> spans = RegnalDateSpans(table, region, *date);
+    if (spans.empty()) {
+        const WrittenDateLookup found =
+            FindRegnalDate(table, &c.region, region, *date, text, c.eras, c.styles, c.monthNames);
+        return Refused(found.explanation.empty() ? "\"" + std::string(text) + "\" names no regnal year of " + region + "."
+                                                 : found.explanation);
+    }
+    return Accepted(std::make_unique<RegnalYearClue>(std::string(text), std::move(spans), table, region));
+}
+
+}  // namespace
+
+std::vector<ClueReader> FeastAndRegnalClueReaders(const FeastCatalogue* feasts, const ReignTableSource& reigns) {
+    std::vector<ClueReader> readers;
+    // A regnal year first: "7 Henry VIII" is no feast, while a feast reader would name its
+    // words as unknown.
+    if (reigns)
+        readers.push_back([reigns](std::string_view text, const ClueContext& c) { return ReadRegnalClue(reigns, text, c); });
+    if (feasts)
+        readers.push_back([feasts](std::string_view text, const ClueContext& c) { return ReadFeastClue(*feasts, text, c); });
+    return readers;
+}
+
+}  // namespace chronel
