@@ -622,7 +622,8 @@ private slots:
             QTest::keyClicks(edit, text);
         }
         QTest::keyClick(dlg.Control(1055), Qt::Key_Return);
-        QCOMPARE(dlg.FeastLine(0), std::string("Sexagesima, St Scholastica; a.d. IV Id. Feb."));
+        // Then the regnal year: George II from 11 June 1727, so his 24th year ran from 11 June 1750.
+        QCOMPARE(dlg.FeastLine(0), std::string("Sexagesima, St Scholastica; a.d. IV Id. Feb.; 24 George II"));
         for (int i = 0; i < dlg.ItemCount(1052); ++i)
             if (dlg.ItemText(1052, i) == "Italy") dlg.SelectItem(1052, i);
         dlg.OnSelchangeRegionA();
