@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -20,6 +19,8 @@ constexpr int kPanelCorner = 6;
 // Each palette the fields are drawn with adds states; past this many the patterns are dropped
 // and drawn again as needed (a change of theme, repeated, must not keep them all).
 constexpr qsizetype kMaxPatterns = 64;
+// The same for the panels of each size: a window has a few dozen (about 8 KiB each).
+constexpr qsizetype kMaxPanels = 256;
 
 }  // namespace
 
@@ -37,7 +38,7 @@ QImage CachedPanelStyle::DrawPanel(const QStyleOptionFrame& frame, QSize size, q
     return picture;
 }
 
-const NinePatch* CachedPanelStyle::Pattern(const QString& state, const QStyleOptionFrame& frame,
+const NinePatch* CachedPanelStyle::Pattern(const PanelState& state, const QStyleOptionFrame& frame,
                                            const QWidget* widget) const {
     auto pattern = m_patterns.constFind(state);
     if (pattern == m_patterns.cend()) {
@@ -58,24 +59,21 @@ void CachedPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         return;
     }
     const qreal ratio = painter->device()->devicePixelRatio();
-    const QString state = QStringLiteral("chronel-panel-%1-%2-%3-%4-%5-%6")
-                              .arg(int(frame->state))
-                              .arg(frame->lineWidth)
-                              .arg(int(frame->features))
-                              .arg(frame->palette.cacheKey())
-                              .arg(ratio)
-                              .arg(int(frame->direction));
+    const PanelState state{int(frame->state), frame->lineWidth, int(frame->features), int(frame->direction),
+                           frame->palette.cacheKey(), ratio};
     const QSize size = frame->rect.size();
-    const QString key = state + QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
+    auto found = m_panels.constFind(PanelKey{state, size});
+    if (found == m_panels.cend()) {
+        QPixmap made;
         // A fractional scale would put the corners' pixels at other places at other sizes.
         const NinePatch* pattern = ratio == 1.0 ? Pattern(state, *frame, widget) : nullptr;
         if (pattern && size.width() >= pattern->MinimumSide() && size.height() >= pattern->MinimumSide())
-            picture = QPixmap::fromImage(pattern->At(size));
-        if (picture.isNull()) picture = QPixmap::fromImage(DrawPanel(*frame, size, ratio, widget));
-        QPixmapCache::insert(key, picture);
+            made = QPixmap::fromImage(pattern->At(size));
+        if (made.isNull()) made = QPixmap::fromImage(DrawPanel(*frame, size, ratio, widget));
+        if (m_panels.size() >= kMaxPanels) m_panels.clear();
+        found = m_panels.insert(PanelKey{state, size}, made);
     }
+    const QPixmap& picture = *found;
     painter->drawPixmap(frame->rect.topLeft(), picture);
 }
 
