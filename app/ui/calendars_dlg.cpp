@@ -15,6 +15,7 @@
 
 #include "app/core/typed_calendar_date.h"
 #include "astro/ui/selectable_value_label.h"
+#include "platform/ui/pictured_line_edit.h"
 
 namespace chronel {
 namespace {
@@ -57,12 +58,14 @@ QWidget* RowWidgetOf(QObject* o) {
 struct CalendarsDlg::RowWidgets {
     const CalendarSystem* calendar = nullptr;
     QLabel* name = nullptr;
-    // Day, month and year: a calendar typed as day, month and year.
-    QLineEdit* day = nullptr;
+    // Day, month and year: a calendar typed as day, month and year. The day and year fields
+    // keep the picture of each number they show: a month later the day comes back.
+    PicturedLineEdit* day = nullptr;
     QComboBox* month = nullptr;
-    QLineEdit* year = nullptr;
-    // One text in the calendar's numeric form: any other calendar.
-    QLineEdit* text = nullptr;
+    PicturedLineEdit* year = nullptr;
+    // One text in the calendar's numeric form: any other calendar. Opaque as the day fields,
+    // without pictures: its text is new every day.
+    PicturedLineEdit* text = nullptr;
     // Selectable, yet painted at a small part of a selectable QLabel's cost (it changes with
     // every day).
     SelectableValueLabel* note = nullptr;
@@ -125,14 +128,14 @@ void CalendarsDlg::BuildRows(const std::vector<CalendarDateReport>& dates) {
         grid_->addWidget(r.name, gridRow, 0);
         QWidget* first = nullptr;
         if (TypedAsDayMonthYear(*d.calendar)) {
-            r.day = new QLineEdit(this);
+            r.day = new PicturedLineEdit(this);
             r.day->setFixedWidth(CharsWide(r.day, kDayChars) + 10);
             r.day->setAlignment(Qt::AlignRight);
             r.day->setAccessibleName(name + QStringLiteral(", day"));
             r.month = new QComboBox(this);
             r.month->setFixedWidth(CharsWide(r.month, kMonthChars) + 30);
             r.month->setAccessibleName(name + QStringLiteral(", month"));
-            r.year = new QLineEdit(this);
+            r.year = new PicturedLineEdit(this);
             r.year->setFixedWidth(CharsWide(r.year, kYearChars) + 10);
             r.year->setAlignment(Qt::AlignRight);
             r.year->setAccessibleName(name + QStringLiteral(", year"));
@@ -142,7 +145,7 @@ void CalendarsDlg::BuildRows(const std::vector<CalendarDateReport>& dates) {
             grid_->addWidget(r.year, gridRow, 3);
             first = r.day;
         } else {
-            r.text = new QLineEdit(this);
+            r.text = new PicturedLineEdit(this);
             const QString form = Q(std::string(d.calendar->NumericForm()));
             r.text->setPlaceholderText(form);
             r.text->setToolTip(QStringLiteral("Type the date as %1 and press Enter").arg(form));
@@ -188,16 +191,16 @@ void CalendarsDlg::ShowRow(RowWidgets& row, const CalendarDateReport& d) {
     if (row.text) {
         SetFieldText(row.text, d.date ? Q(NumericText(*d.calendar, *d.date)) : QString());
     } else if (d.date) {
-        SetFieldText(row.day, QString::number(d.date->day));
-        SetFieldText(row.year, QString::number(d.date->year));
+        row.day->ShowText(QString::number(d.date->day));
+        row.year->ShowText(QString::number(d.date->year));
         ShowMonths(row, d.date->year);
         int index = -1;
         for (std::size_t m = 0; m < row.months.size(); ++m)
             if (row.months[m].month == d.date->month && row.months[m].leapMonth == d.date->leapMonth) index = static_cast<int>(m);
         if (row.month->currentIndex() != index) row.month->setCurrentIndex(index);
     } else {
-        SetFieldText(row.day, {});
-        SetFieldText(row.year, {});
+        row.day->ShowText({});
+        row.year->ShowText({});
         if (row.month->currentIndex() != -1) row.month->setCurrentIndex(-1);
     }
     // A row of one text field shows the numeric form; where the written form says more (the
