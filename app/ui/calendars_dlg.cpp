@@ -31,6 +31,16 @@ constexpr int kNoteChars = 52;
 
 int CharsWide(const QWidget* w, int chars) { return QFontMetrics(w->font()).horizontalAdvance(QString(chars, QLatin1Char('0'))); }
 
+// Numbers: laid out from the font's advances without shaping them, which was the larger part of
+// giving a field a new day. DejaVu Sans, the platform's font, has no kerning between digits or
+// the minus sign, so the pixels are those of a shaped text; letters a user types lose only
+// their kerning, and scripts that cannot be read unshaped are shaped regardless.
+void ShowsNumbers(QWidget* field) {
+    QFont f = field->font();
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    field->setFont(f);
+}
+
 // A text of fixed size that fills its own background: a new text repaints the label alone and
 // asks the window for no new layout (see AlmanacDlg's value labels).
 void FixLabel(QLabel* l, int chars) {
@@ -129,6 +139,7 @@ void CalendarsDlg::BuildRows(const std::vector<CalendarDateReport>& dates) {
         QWidget* first = nullptr;
         if (TypedAsDayMonthYear(*d.calendar)) {
             r.day = new PicturedLineEdit(this);
+            ShowsNumbers(r.day);
             r.day->setFixedWidth(CharsWide(r.day, kDayChars) + 10);
             r.day->setAlignment(Qt::AlignRight);
             r.day->setAccessibleName(name + QStringLiteral(", day"));
@@ -136,6 +147,7 @@ void CalendarsDlg::BuildRows(const std::vector<CalendarDateReport>& dates) {
             r.month->setFixedWidth(CharsWide(r.month, kMonthChars) + 30);
             r.month->setAccessibleName(name + QStringLiteral(", month"));
             r.year = new PicturedLineEdit(this);
+            ShowsNumbers(r.year);
             r.year->setFixedWidth(CharsWide(r.year, kYearChars) + 10);
             r.year->setAlignment(Qt::AlignRight);
             r.year->setAccessibleName(name + QStringLiteral(", year"));
