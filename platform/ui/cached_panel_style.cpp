@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QIconEngine>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -21,6 +23,48 @@ constexpr int kPanelCorner = 6;
 constexpr qsizetype kMaxPatterns = 64;
 // The same for the panels of each size: a window has a few dozen (about 8 KiB each).
 constexpr qsizetype kMaxPanels = 256;
+
+// A standard icon of a style, asked of it only when a picture or a size is wanted. The option
+// and widget it was asked for do not outlive the call; of them the icon keeps the direction,
+// which is what a style's extension arrows depend on.
+class DeferredStandardIconEngine : public QIconEngine {
+public:
+    DeferredStandardIconEngine(const QStyle* style, QStyle::StandardPixmap which, Qt::LayoutDirection direction)
+        : m_style(style), m_which(which), m_direction(direction) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override { return Icon().availableSizes(mode, state); }
+    bool isNull() override { return Icon().isNull(); }
+    QIconEngine* clone() const override { return new DeferredStandardIconEngine(m_style, m_which, m_direction); }
+
+private:
+    const QIcon& Icon() {
+        if (!m_read) {
+            QStyleOption option;
+            option.direction = m_direction;
+            if (m_style) m_icon = m_style->standardIcon(m_which, &option);
+            m_read = true;
+        }
+        return m_icon;
+    }
+
+    QPointer<const QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    Qt::LayoutDirection m_direction;
+    bool m_read = false;
+    QIcon m_icon;
+};
 
 }  // namespace
 
@@ -75,6 +119,15 @@ void CachedPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     }
     const QPixmap& picture = *found;
     painter->drawPixmap(frame->rect.topLeft(), picture);
+}
+
+QIcon CachedPanelStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    const Qt::LayoutDirection direction = option ? option->direction
+                                          : widget ? widget->layoutDirection()
+                                                   : QGuiApplication::layoutDirection();
+    return QIcon(new DeferredStandardIconEngine(baseStyle(), icon, direction));
 }
 
 void UseCachedPanelStyle() {

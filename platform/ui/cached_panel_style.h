@@ -9,6 +9,11 @@
 // repeated), which gives the style's own pixels for a panel of rounded corners and straight
 // edges. The first paint of a window of many fields is that much shorter. A style whose panel
 // is not of that shape (a gradient, a texture) is drawn at every size.
+//
+// It also defers the icon of a menu bar's or tool bar's extension button (the ">>" shown when
+// the menus do not fit): every QMenuBar asks for it when it is made, and the style reads it
+// from the icon theme or its pictures, a few percent of the main window's start-up, for a
+// button that a bar whose menus fit never shows. The icon is read when first painted or sized.
 
 #include <QHash>
 #include <QPixmap>
@@ -27,6 +32,8 @@ public:
     explicit CachedPanelStyle(QStyle* base);
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 
 private:
     // What a panel's pixels depend on besides its size: the frame's state, features, width and
