@@ -68,8 +68,10 @@ QWidget* RowWidgetOf(QObject* o) {
 struct CalendarsDlg::RowWidgets {
     const CalendarSystem* calendar = nullptr;
     QLabel* name = nullptr;
-    // Day, month and year: a calendar typed as day, month and year. The day and year fields
-    // keep the picture of each number they show: a month later the day comes back.
+    // Day, month and year: a calendar typed as day, month and year. The day field keeps the
+    // picture of each number it shows: a month later the day comes back. The year field takes
+    // none (a year seldom comes back, and stepping by years would take a new one at every
+    // click); it is a PicturedLineEdit for its opaque corners alone.
     PicturedLineEdit* day = nullptr;
     QComboBox* month = nullptr;
     PicturedLineEdit* year = nullptr;
@@ -204,7 +206,7 @@ void CalendarsDlg::ShowRow(RowWidgets& row, const CalendarDateReport& d) {
         SetFieldText(row.text, d.date ? Q(NumericText(*d.calendar, *d.date)) : QString());
     } else if (d.date) {
         row.day->ShowText(QString::number(d.date->day));
-        row.year->ShowText(QString::number(d.date->year));
+        SetFieldText(row.year, QString::number(d.date->year));
         ShowMonths(row, d.date->year);
         int index = -1;
         for (std::size_t m = 0; m < row.months.size(); ++m)
@@ -212,7 +214,7 @@ void CalendarsDlg::ShowRow(RowWidgets& row, const CalendarDateReport& d) {
         if (row.month->currentIndex() != index) row.month->setCurrentIndex(index);
     } else {
         row.day->ShowText({});
-        row.year->ShowText({});
+        SetFieldText(row.year, {});
         if (row.month->currentIndex() != -1) row.month->setCurrentIndex(-1);
     }
     // A row of one text field shows the numeric form; where the written form says more (the
