@@ -62,7 +62,15 @@ DayLookup CalendarSystem::ToDayNumber(const CalendarDay& date) const {
 }
 
 std::string CalendarSystem::Format(const CalendarDay& date) const {
-    return std::to_string(date.day) + " " + MonthNameIn(date.year, date.month, date.leapMonth) + " " + YearText(date.year);
+    // "day month year", built in one string: this runs for every date shown.
+    const std::string month = MonthNameIn(date.year, date.month, date.leapMonth);
+    char day[16], year[24];
+    const std::string_view dayText(day, static_cast<std::size_t>(std::to_chars(day, day + sizeof day, date.day).ptr - day));
+    const std::string_view yearText(year, static_cast<std::size_t>(std::to_chars(year, year + sizeof year, date.year).ptr - year));
+    std::string text;
+    text.reserve(dayText.size() + month.size() + yearText.size() + 2);
+    text.append(dayText).append(1, ' ').append(month).append(1, ' ').append(yearText);
+    return text;
 }
 
 std::vector<CalendarField> CalendarSystem::Fields(const CalendarDay& date) const {

@@ -94,6 +94,15 @@ std::vector<CalendarMonth> HebrewCalendar::MonthsOf(std::int64_t year) const {
     return out;
 }
 
+std::string HebrewCalendar::MonthNameIn(std::int64_t year, int month, bool leapMonth) const {
+    const bool inRange = year >= -kYearLimit && year <= kYearLimit;
+    const bool leap = inRange && IsLeapYear(year);
+    // Adar II only in a leap year; no month of this calendar is flagged as a leap month.
+    if (!inRange || leapMonth || month < kNisan || month > kAdarII || (month == kAdarII && !leap))
+        return "month " + std::to_string(month);
+    return NameOf(month, leap);
+}
+
 std::vector<CalendarSystem::MonthName> HebrewCalendar::MonthNames() const {
     // The usual names in the order of the year, Adar I after Adar; then spellings people type.
     const std::pair<int, const char*> names[] = {

@@ -40,6 +40,8 @@ public:
     DayNumberRange Range() const override { return ChronelDayRange(); }
     std::vector<CalendarMonth> MonthsOf(std::int64_t year) const override;
     std::vector<MonthName> MonthNames() const override;
+    // As MonthsOf names the month, without building the year's months (asked for every date shown).
+    std::string MonthNameIn(std::int64_t year, int month, bool leapMonth) const override;
     CalendarDay FromDayNumber(DayNumber n) const override;
     bool DayBeginsAtSunset() const override { return true; }
 

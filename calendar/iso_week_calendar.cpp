@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <cstdio>
 
 #include "calendar/calendar_names.h"
 #include "calendar/day_numbers.h"
@@ -80,9 +79,21 @@ DayNumber IsoWeekCalendar::ToDayNumberUnchecked(const CalendarDay& d) const {
 std::string IsoWeekCalendar::Format(const CalendarDay& d) const {
     // ISO 8601 writes at least four year digits; a year before 1 BC takes a minus sign.
     const std::uint64_t magnitude = d.year < 0 ? 0 - static_cast<std::uint64_t>(d.year) : static_cast<std::uint64_t>(d.year);
-    char text[48];
-    std::snprintf(text, sizeof text, "%s%04llu-W%02d-%d", d.year < 0 ? "-" : "", static_cast<unsigned long long>(magnitude),
-                  d.month, d.day);
+    const auto append = [](std::string& out, auto value) {
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    };
+    std::string year;
+    append(year, magnitude);
+    std::string text;
+    if (d.year < 0) text += '-';
+    if (year.size() < 4) text.append(4 - year.size(), '0');
+    text += year;
+    text += "-W";
+    if (d.month >= 0 && d.month < 10) text += '0';  // two digits, as "%02d" (a sign counts as one)
+    append(text, d.month);
+    text += '-';
+    append(text, d.day);
     return text;
 }
 

@@ -35,25 +35,45 @@ constexpr std::int64_t kTunLimit = 4000000000000000LL;
 
 std::int64_t DaysFromZero(const CalendarDay& d) { return d.year * kDaysPerTun + d.month * kKinsPerUinal + d.day; }
 
-std::string Tzolkin(std::int64_t days) {
-    return std::to_string(FloorRem(days + kTzolkinNumberAtZero - 1, 13) + 1) + " " +
-           kTzolkinNames[static_cast<std::size_t>(FloorRem(days + kTzolkinNameAtZero, 20))];
+void AppendNumber(std::string& out, std::int64_t value) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-std::string Haab(std::int64_t days) {
+// The three writings of a day `days` after the zero, each appended to `out` (Format writes all
+// three into one string for every day shown).
+void AppendTzolkin(std::string& out, std::int64_t days) {
+    AppendNumber(out, FloorRem(days + kTzolkinNumberAtZero - 1, 13) + 1);
+    out += ' ';
+    out += kTzolkinNames[static_cast<std::size_t>(FloorRem(days + kTzolkinNameAtZero, 20))];
+}
+
+void AppendHaab(std::string& out, std::int64_t days) {
     const std::int64_t position = FloorRem(days + kHaabDayAtZero, 365);
-    return std::to_string(position % 20) + " " + kHaabMonths[static_cast<std::size_t>(position / 20)];
+    AppendNumber(out, position % 20);
+    out += ' ';
+    out += kHaabMonths[static_cast<std::size_t>(position / 20)];
 }
 
-std::string LongCount(std::int64_t days) {
+void AppendLongCount(std::string& out, std::int64_t days) {
     const std::int64_t baktun = FloorDiv(days, kDaysPerBaktun);
     std::int64_t rest = days - baktun * kDaysPerBaktun;
     const std::int64_t katun = rest / kDaysPerKatun;
     rest %= kDaysPerKatun;
     const std::int64_t tun = rest / kDaysPerTun;
     rest %= kDaysPerTun;
-    return std::to_string(baktun) + "." + std::to_string(katun) + "." + std::to_string(tun) + "." +
-           std::to_string(rest / kKinsPerUinal) + "." + std::to_string(rest % kKinsPerUinal);
+    for (const std::int64_t place : {baktun, katun, tun, rest / kKinsPerUinal}) {
+        AppendNumber(out, place);
+        out += '.';
+    }
+    AppendNumber(out, rest % kKinsPerUinal);
+}
+
+template <void (*Append)(std::string&, std::int64_t)>
+std::string Written(std::int64_t days) {
+    std::string out;
+    Append(out, days);
+    return out;
 }
 
 std::optional<std::int64_t> ReadPlace(std::string_view text, bool signAllowed, std::int64_t limit) {
@@ -83,7 +103,7 @@ std::vector<CalendarSystem::MonthName> MayanCalendar::MonthNames() const {
     return names;
 }
 
-std::string MayanCalendar::DayName(DayNumber n) const { return Tzolkin(n - kCorrelation); }
+std::string MayanCalendar::DayName(DayNumber n) const { return Written<AppendTzolkin>(n - kCorrelation); }
 
 CalendarDay MayanCalendar::FromDayNumber(DayNumber n) const {
     const std::int64_t days = n - kCorrelation;
@@ -95,12 +115,19 @@ DayNumber MayanCalendar::ToDayNumberUnchecked(const CalendarDay& d) const { retu
 
 std::string MayanCalendar::Format(const CalendarDay& d) const {
     const std::int64_t days = DaysFromZero(d);
-    return LongCount(days) + " " + Tzolkin(days) + " " + Haab(days);
+    std::string text;
+    text.reserve(48);  // "13.0.0.0.0 4 Ajaw 3 K'ank'in": 28 characters; far years a few more
+    AppendLongCount(text, days);
+    text += ' ';
+    AppendTzolkin(text, days);
+    text += ' ';
+    AppendHaab(text, days);
+    return text;
 }
 
 std::vector<CalendarField> MayanCalendar::Fields(const CalendarDay& d) const {
     const std::int64_t days = DaysFromZero(d);
-    return {{"longCount", LongCount(days)}, {"tzolkin", Tzolkin(days)}, {"haab", Haab(days)}, {"text", Format(d)}};
+    return {{"longCount", Written<AppendLongCount>(days)}, {"tzolkin", Written<AppendTzolkin>(days)}, {"haab", Written<AppendHaab>(days)}, {"text", Format(d)}};
 }
 
 std::optional<CalendarDay> MayanCalendar::ParseNumeric(std::string_view text) const {

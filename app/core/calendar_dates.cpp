@@ -33,8 +33,10 @@ int SettingShift(const CalendarSystem& c, const CalendarSettings& s) {
 
 std::vector<const CalendarSystem*> ReportedCalendars(const CalendarSettings& settings,
                                                      const std::vector<std::string>& keys) {
+    const auto registered = RegisteredCalendars();
     std::vector<const CalendarSystem*> out;
-    for (const CalendarSystem* c : RegisteredCalendars()) {
+    out.reserve(registered.size());
+    for (const CalendarSystem* c : registered) {
         if (c == &GregorianCalendarSystem() || c == &JulianCalendarSystem()) continue;
         if (!keys.empty() && std::find(keys.begin(), keys.end(), c->Key()) == keys.end()) continue;
         out.push_back(&Shifted(*c, SettingShift(*c, settings)));
@@ -42,8 +44,10 @@ std::vector<const CalendarSystem*> ReportedCalendars(const CalendarSettings& set
     return out;
 }
 
-CalendarDateReport CalendarDateOf(const CalendarSystem& calendar, DayNumber day) {
-    CalendarDateReport r;
+namespace {
+
+// The date of `day` into a report made for it (the evening's fields left empty).
+void FillCalendarDate(CalendarDateReport& r, const CalendarSystem& calendar, DayNumber day) {
     r.calendar = &calendar;
     r.beginsAtSunset = calendar.DayBeginsAtSunset();
     r.date = calendar.DateOf(day);
@@ -53,14 +57,26 @@ CalendarDateReport CalendarDateOf(const CalendarSystem& calendar, DayNumber day)
     } else {
         r.reason = calendar.OutsideRangeReason();
     }
+}
+
+}  // namespace
+
+CalendarDateReport CalendarDateOf(const CalendarSystem& calendar, DayNumber day) {
+    CalendarDateReport r;
+    FillCalendarDate(r, calendar, day);
     return r;
 }
 
+// Every report is made in its place in the vector, and the note in one string: the window asks
+// for all of them at every change of day.
 std::vector<CalendarDateReport> ComputeCalendarDates(DayNumber day, const RiseSetSearch& sun, const std::string& sunsetText,
                                                      const CalendarSettings& settings, const std::vector<std::string>& keys) {
-    std::vector<CalendarDateReport> out;
-    for (const CalendarSystem* c : ReportedCalendars(settings, keys)) {
-        CalendarDateReport r = CalendarDateOf(*c, day);
+    const std::vector<const CalendarSystem*> calendars = ReportedCalendars(settings, keys);
+    std::vector<CalendarDateReport> out(calendars.size());
+    for (std::size_t i = 0; i < calendars.size(); ++i) {
+        const CalendarSystem* c = calendars[i];
+        CalendarDateReport& r = out[i];
+        FillCalendarDate(r, *c, day);
         // The evening's date, where the day has a date and the Sun sets.
         if (r.beginsAtSunset && r.date) {
             if (sun.set) {
@@ -68,7 +84,9 @@ std::vector<CalendarDateReport> ComputeCalendarDates(DayNumber day, const RiseSe
                 r.afterSunset = c->DateOf(day + 1);
                 if (r.afterSunset) {
                     r.afterSunsetText = c->Format(*r.afterSunset);
-                    r.note = "from sunset " + sunsetText + ": " + r.afterSunsetText;
+                    static constexpr std::string_view kFromSunset = "from sunset ";
+                    r.note.reserve(kFromSunset.size() + sunsetText.size() + 2 + r.afterSunsetText.size());
+                    r.note.append(kFromSunset).append(sunsetText).append(": ").append(r.afterSunsetText);
                 }
             } else {
                 r.note = sun.rise    ? "no sunset this day here"
@@ -76,7 +94,6 @@ std::vector<CalendarDateReport> ComputeCalendarDates(DayNumber day, const RiseSe
                                      : "no sunset this day here: polar night";
             }
         }
-        out.push_back(std::move(r));
     }
     return out;
 }

@@ -84,18 +84,21 @@ std::optional<std::string> FromFields(const CalendarSystem& calendar, const Cale
 bool TypedAsDayMonthYear(const CalendarSystem& calendar) { return calendar.NumericForm() == "Y-M-D"; }
 
 std::string NumericText(const CalendarSystem& calendar, const CalendarDay& date) {
-    const std::string written = calendar.Format(date);
-    std::vector<std::string> candidates = {
-        written, std::to_string(date.year) + "-" + std::to_string(date.month) + (date.leapMonth ? "L" : "") + "-" +
-                     std::to_string(date.day)};
-    if (auto fromFields = FromFields(calendar, date)) candidates.push_back(*fromFields);
+    // The first of these writings that reads back as the date, each made only when the ones
+    // before it did not (the Calendars window asks at every change of day).
+    const auto readsBack = [&](const std::string& text) { return calendar.ParseNumeric(text) == date; };
+    std::string written = calendar.Format(date);
+    if (readsBack(written)) return written;
+    if (std::string ymd = std::to_string(date.year) + "-" + std::to_string(date.month) + (date.leapMonth ? "L" : "") + "-" +
+                          std::to_string(date.day);
+        readsBack(ymd))
+        return ymd;
+    if (auto fromFields = FromFields(calendar, date); fromFields && readsBack(*fromFields)) return *fromFields;
     // A calendar may give its numeric writing as a text value ("longCount": "13.0.0.0.0"), or
     // begin its written form with it ("13.0.0.0.0 4 Ajaw 3 K'ank'in").
     for (const CalendarField& f : calendar.Fields(date))
-        if (const auto* text = std::get_if<std::string>(&f.value)) candidates.push_back(*text);
-    candidates.push_back(written.substr(0, written.find(' ')));
-    for (const std::string& c : candidates)
-        if (calendar.ParseNumeric(c) == date) return c;
+        if (const auto* text = std::get_if<std::string>(&f.value); text && readsBack(*text)) return *text;
+    if (std::string firstWord = written.substr(0, written.find(' ')); readsBack(firstWord)) return firstWord;
     return written;
 }
 

@@ -224,11 +224,17 @@ void CCalendarDlg::FillRegionLists() {
     };
     select(kRegionAList, kDefaultRegionA);
     select(kRegionBList, kDefaultRegionB);
-    // 86 names: typing any part of one ("westf", "protestant") offers the names that hold it,
-    // and picking one picks the region, as choosing it from the list does.
+    // Each list's completer is made when the list is first typed into (RegionListCompleter).
+}
+
+// 86 names: typing any part of one ("westf", "protestant") offers the names that hold it, and
+// picking one picks the region, as choosing it from the list does. Made when the list's field
+// first takes the focus or a key, not at start-up: two completers over the lists' models were
+// a few percent of the window's start-up, for lists most sessions never type into.
+void CCalendarDlg::RegionListCompleter(QObject* field) {
     for (int list : {kRegionAList, kRegionBList}) {
         auto* combo = qobject_cast<QComboBox*>(Control(list));
-        if (!combo || !combo->isEditable()) continue;
+        if (!combo || !combo->isEditable() || (field != combo && field != combo->lineEdit()) || combo->completer()) continue;
         auto* completer = new QCompleter(combo->model(), combo);
         completer->setCaseSensitivity(Qt::CaseInsensitive);
         completer->setFilterMode(Qt::MatchContains);
@@ -270,6 +276,8 @@ void CCalendarDlg::CopyDay() { QGuiApplication::clipboard()->setText(QString::fr
 
 // Ctrl+C copies a field's selected text as usual; with nothing selected it copies the whole day.
 bool CCalendarDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
+        RegionListCompleter(watched);
     if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         const auto* edit = qobject_cast<QLineEdit*>(watched);
         if (!edit || !edit->hasSelectedText()) {

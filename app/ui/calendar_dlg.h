@@ -150,6 +150,8 @@ private:
     void ShowRegionRow(std::size_t row, int list, const std::array<int, 5>& fields);
     void ShowFeastLine(std::size_t row, const std::string& text);
     void FillRegionLists();
+    // Gives the region list that is `field` (or whose edit part it is) its completer, if it has none yet.
+    void RegionListCompleter(QObject* field);
     std::string SelectedRegion(int list) const;  // empty when the list has no selection
     void ShowMoonStrip(const MoonReport& moon);
     QRect MoonPictureRect() const;

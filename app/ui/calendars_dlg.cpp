@@ -15,6 +15,7 @@
 
 #include "app/core/typed_calendar_date.h"
 #include "astro/ui/selectable_value_label.h"
+#include "platform/ui/pictured_line_edit.h"
 
 namespace chronel {
 namespace {
@@ -29,6 +30,16 @@ constexpr int kYearChars = 9;
 constexpr int kNoteChars = 52;
 
 int CharsWide(const QWidget* w, int chars) { return QFontMetrics(w->font()).horizontalAdvance(QString(chars, QLatin1Char('0'))); }
+
+// Numbers: laid out from the font's advances without shaping them, which was the larger part of
+// giving a field a new day. DejaVu Sans, the platform's font, has no kerning between digits or
+// the minus sign, so the pixels are those of a shaped text; letters a user types lose only
+// their kerning, and scripts that cannot be read unshaped are shaped regardless.
+void ShowsNumbers(QWidget* field) {
+    QFont f = field->font();
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    field->setFont(f);
+}
 
 // A text of fixed size that fills its own background: a new text repaints the label alone and
 // asks the window for no new layout (see AlmanacDlg's value labels).
@@ -57,12 +68,16 @@ QWidget* RowWidgetOf(QObject* o) {
 struct CalendarsDlg::RowWidgets {
     const CalendarSystem* calendar = nullptr;
     QLabel* name = nullptr;
-    // Day, month and year: a calendar typed as day, month and year.
-    QLineEdit* day = nullptr;
+    // Day, month and year: a calendar typed as day, month and year. The day field keeps the
+    // picture of each number it shows: a month later the day comes back. The year field takes
+    // none (a year seldom comes back, and stepping by years would take a new one at every
+    // click); it is a PicturedLineEdit for its opaque corners alone.
+    PicturedLineEdit* day = nullptr;
     QComboBox* month = nullptr;
-    QLineEdit* year = nullptr;
-    // One text in the calendar's numeric form: any other calendar.
-    QLineEdit* text = nullptr;
+    PicturedLineEdit* year = nullptr;
+    // One text in the calendar's numeric form: any other calendar. Opaque as the day fields,
+    // without pictures: its text is new every day.
+    PicturedLineEdit* text = nullptr;
     // Selectable, yet painted at a small part of a selectable QLabel's cost (it changes with
     // every day).
     SelectableValueLabel* note = nullptr;
@@ -125,14 +140,16 @@ void CalendarsDlg::BuildRows(const std::vector<CalendarDateReport>& dates) {
         grid_->addWidget(r.name, gridRow, 0);
         QWidget* first = nullptr;
         if (TypedAsDayMonthYear(*d.calendar)) {
-            r.day = new QLineEdit(this);
+            r.day = new PicturedLineEdit(this);
+            ShowsNumbers(r.day);
             r.day->setFixedWidth(CharsWide(r.day, kDayChars) + 10);
             r.day->setAlignment(Qt::AlignRight);
             r.day->setAccessibleName(name + QStringLiteral(", day"));
             r.month = new QComboBox(this);
             r.month->setFixedWidth(CharsWide(r.month, kMonthChars) + 30);
             r.month->setAccessibleName(name + QStringLiteral(", month"));
-            r.year = new QLineEdit(this);
+            r.year = new PicturedLineEdit(this);
+            ShowsNumbers(r.year);
             r.year->setFixedWidth(CharsWide(r.year, kYearChars) + 10);
             r.year->setAlignment(Qt::AlignRight);
             r.year->setAccessibleName(name + QStringLiteral(", year"));
@@ -142,7 +159,7 @@ void CalendarsDlg::BuildRows(const std::vector<CalendarDateReport>& dates) {
             grid_->addWidget(r.year, gridRow, 3);
             first = r.day;
         } else {
-            r.text = new QLineEdit(this);
+            r.text = new PicturedLineEdit(this);
             const QString form = Q(std::string(d.calendar->NumericForm()));
             r.text->setPlaceholderText(form);
             r.text->setToolTip(QStringLiteral("Type the date as %1 and press Enter").arg(form));
@@ -188,7 +205,7 @@ void CalendarsDlg::ShowRow(RowWidgets& row, const CalendarDateReport& d) {
     if (row.text) {
         SetFieldText(row.text, d.date ? Q(NumericText(*d.calendar, *d.date)) : QString());
     } else if (d.date) {
-        SetFieldText(row.day, QString::number(d.date->day));
+        row.day->ShowText(QString::number(d.date->day));
         SetFieldText(row.year, QString::number(d.date->year));
         ShowMonths(row, d.date->year);
         int index = -1;
@@ -196,7 +213,7 @@ void CalendarsDlg::ShowRow(RowWidgets& row, const CalendarDateReport& d) {
             if (row.months[m].month == d.date->month && row.months[m].leapMonth == d.date->leapMonth) index = static_cast<int>(m);
         if (row.month->currentIndex() != index) row.month->setCurrentIndex(index);
     } else {
-        SetFieldText(row.day, {});
+        row.day->ShowText({});
         SetFieldText(row.year, {});
         if (row.month->currentIndex() != -1) row.month->setCurrentIndex(-1);
     }

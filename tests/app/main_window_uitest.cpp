@@ -105,7 +105,11 @@ private slots:
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         auto* combo = qobject_cast<QComboBox*>(dlg.Control(1052));
-        QVERIFY(combo && combo->completer());
+        QVERIFY(combo);
+        // The completer comes with the focus (it is not made at start-up).
+        QApplication::setActiveWindow(&dlg);
+        combo->setFocus();
+        QVERIFY(combo->completer());
         // Any case, any part of the name: "westf" offers the Duchy of Westphalia alone.
         combo->completer()->setCompletionPrefix("westf");
         QCOMPARE(combo->completer()->completionCount(), 1);

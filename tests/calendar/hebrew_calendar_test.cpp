@@ -150,4 +150,17 @@ TEST(HebrewCalendar, MonthsAYearDoesNotHaveAreRefusedByName) {
     EXPECT_EQ(c.ToDayNumber({5785, 8, 30, false}).day, 2460646);  // 30 Heshvan 5785, 1 December 2024
 }
 
+// The name of a month given directly is the one the year's list of months gives, and a month
+// the year lacks (Adar II of a common year, a number beyond the thirteen, a leap flag) gets the
+// same "month N" as the list's lookup: leap and common years, before AM 1 and at the edge of
+// the years that have months.
+TEST(HebrewCalendar, MonthNamesGivenDirectlyAreThoseOfTheYearsMonths) {
+    const HebrewCalendar c;
+    for (std::int64_t year : {5786LL, 5787LL, 1LL, 0LL, -3LL, 2147483647LL, 2147483648LL, -2147483648LL})
+        for (int month = -1; month <= 14; ++month)
+            for (bool leapMonth : {false, true})
+                EXPECT_EQ(c.MonthNameIn(year, month, leapMonth), c.CalendarSystem::MonthNameIn(year, month, leapMonth))
+                    << year << " " << month << " " << leapMonth;
+}
+
 }  // namespace

@@ -148,6 +148,24 @@ private slots:
         QCOMPARE(cached.grab().toImage(), expected);  // from the cache this time
     }
 
+    // The extension arrows of menu and tool bars, read only when wanted, are the style's own,
+    // in either direction.
+    void deferredExtensionIconsAreThoseOfTheStyle() {
+        std::unique_ptr<QStyle> base(QStyleFactory::create("Fusion"));
+        CachedPanelStyle proxy(QStyleFactory::create("Fusion"));
+        for (QStyle::StandardPixmap which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+            for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                QStyleOption option;
+                option.direction = direction;
+                const QIcon deferred = proxy.standardIcon(which, &option);
+                const QIcon expected = base->standardIcon(which, &option);
+                QVERIFY(!deferred.isNull());
+                QCOMPARE(deferred.actualSize(QSize(16, 16)), expected.actualSize(QSize(16, 16)));
+                QCOMPARE(deferred.pixmap(16).toImage(), expected.pixmap(16).toImage());
+            }
+        }
+    }
+
     // Only a picture of that shape is taken as a nine-patch; one that is, stretches as one.
     void ninePatchesAreTakenOnlyFromPicturesOfThatShape() {
         QImage frame(9, 7, QImage::Format_ARGB32_Premultiplied);
