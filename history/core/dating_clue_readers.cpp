@@ -23,28 +23,14 @@ std::vector<DayNumber> DaysOf(const WrittenDateLookup& lookup) {
     return days;
 }
 
+// What a day that fails a dated clue was: not the date it names.
+std::function<std::string(const ClueDay&)> NotThe(std::string_view text) {
+    return [what = "it was not " + std::string(text)](const ClueDay&) { return what; };
+}
+
 bool Contains(const std::vector<DayNumber>& days, DayNumber day) {
     return std::binary_search(days.begin(), days.end(), day);
 }
-
-// Days found by a reader for a dated clue: holds on them alone.
-class DaysClue final : public DatingClue {
-public:
-    DaysClue(std::string text, std::vector<DayNumber> days, std::string notText)
-        : DatingClue(std::move(text)), m_days(std::move(days)), m_notText(std::move(notText)) {}
-    std::optional<std::vector<DayNumberRange>> Spans() const override {
-        std::vector<DayNumberRange> spans;
-        for (DayNumber n : m_days) spans.push_back({n, n});
-        return spans;
-    }
-    bool Holds(const ClueDay& d) const override { return Contains(m_days, d.day); }
-    bool SurelyFails(DayNumber day, const CurrentDay&) const override { return !Contains(m_days, day); }
-    std::string WhatTheDayWas(const ClueDay&) const override { return m_notText; }
-
-private:
-    std::vector<DayNumber> m_days;
-    std::string m_notText;
-};
 
 // A feast phrase without a year: the phrase's days in the year the region wrote on the day,
 // found once a year and kept.
@@ -132,33 +118,19 @@ private:
     std::string m_region;
 };
 
-ClueParse Refused(std::string error) {
-    ClueParse p;
-    p.error = std::move(error);
-    p.recognised = true;
-    return p;
-}
-
-ClueParse Accepted(std::unique_ptr<DatingClue> clue) {
-    ClueParse p;
-    p.clue = std::move(clue);
-    p.recognised = true;
-    return p;
-}
-
 ClueParse ReadFeastClue(const FeastCatalogue& feasts, std::string_view text, const ClueContext& c) {
     const FeastPhraseReading read = ReadFeastPhrase(feasts, text);
     if (!read.phrase) {
-        if (read.looksLikePhrase) return Refused(read.error);
+        if (read.looksLikePhrase) return RefusedClue(read.error);
         return {};
     }
     if (read.phrase->year) {
         const WrittenDateLookup found =
             FindFeastDate(feasts, read.feast, *read.phrase, c.region, c.eras, c.styles, c.monthNames);
-        if (found.readings.empty()) return Refused("\"" + std::string(text) + "\": " + found.explanation);
-        return Accepted(std::make_unique<DaysClue>(std::string(text), DaysOf(found), "it was not " + std::string(text)));
+        if (found.readings.empty()) return RefusedClue("\"" + std::string(text) + "\": " + found.explanation);
+        return AcceptedClue(DaysClue(std::string(text), DaysOf(found), NotThe(text)));
     }
-    return Accepted(std::make_unique<FeastEveryYearClue>(std::string(text), feasts, read.feast, *read.phrase, c));
+    return AcceptedClue(std::make_unique<FeastEveryYearClue>(std::string(text), feasts, read.feast, *read.phrase, c));
 }
 
 ClueParse ReadRegnalClue(const ReignTableSource& reigns, std::string_view text, const ClueContext& c) {
@@ -170,17 +142,17 @@ ClueParse ReadRegnalClue(const ReignTableSource& reigns, std::string_view text, 
     if (date->day) {
         const WrittenDateLookup found =
             FindRegnalDate(table, &c.region, region, *date, text, c.eras, c.styles, c.monthNames);
-        if (found.readings.empty()) return Refused(found.explanation);
-        return Accepted(std::make_unique<DaysClue>(std::string(text), DaysOf(found), "it was not " + std::string(text)));
+        if (found.readings.empty()) return RefusedClue(found.explanation);
+        return AcceptedClue(DaysClue(std::string(text), DaysOf(found), NotThe(text)));
     }
     std::vector<RegnalSpan> spans = RegnalDateSpans(table, region, *date);
     if (spans.empty()) {
         const WrittenDateLookup found =
             FindRegnalDate(table, &c.region, region, *date, text, c.eras, c.styles, c.monthNames);
-        return Refused(found.explanation.empty() ? "\"" + std::string(text) + "\" names no regnal year of " + region + "."
+        return RefusedClue(found.explanation.empty() ? "\"" + std::string(text) + "\" names no regnal year of " + region + "."
                                                  : found.explanation);
     }
-    return Accepted(std::make_unique<RegnalYearClue>(std::string(text), std::move(spans), table, region));
+    return AcceptedClue(std::make_unique<RegnalYearClue>(std::string(text), std::move(spans), table, region));
 }
 
 }  // namespace

@@ -134,11 +134,13 @@ private:
     DateWriter m_write;
 };
 
-// A whole written date: holds on the days FindWrittenDate gives.
-class WrittenDateClue final : public DatingClue {
+// A clue that holds on a set of days: a whole written date, a feast with its year.
+class DaysOnlyClue final : public DatingClue {
 public:
-    WrittenDateClue(std::string text, std::vector<DayNumber> days, DateWriter write)
-        : DatingClue(std::move(text)), m_days(std::move(days)), m_write(write) {}
+    DaysOnlyClue(std::string text, std::vector<DayNumber> days, std::function<std::string(const ClueDay&)> what)
+        : DatingClue(std::move(text)), m_days(std::move(days)), m_what(std::move(what)) {
+        std::sort(m_days.begin(), m_days.end());
+    }
     std::optional<std::vector<DayNumberRange>> Spans() const override {
         std::vector<DayNumberRange> spans;
         for (DayNumber n : m_days) spans.push_back({n, n});
@@ -148,14 +150,11 @@ public:
     bool SurelyFails(DayNumber day, const CurrentDay&) const override {
         return !std::binary_search(m_days.begin(), m_days.end(), day);
     }
-    std::string WhatTheDayWas(const ClueDay& d) const override {
-        const std::string written = m_write(d.local);
-        return written.empty() ? "the region wrote no date that day" : "the region wrote it " + written;
-    }
+    std::string WhatTheDayWas(const ClueDay& d) const override { return m_what(d); }
 
 private:
     std::vector<DayNumber> m_days;  // ascending
-    DateWriter m_write;
+    std::function<std::string(const ClueDay&)> m_what;
 };
 
 // A year of grace: holds when the region wrote that year number in the era of the Incarnation,
@@ -223,19 +222,6 @@ private:
     std::string m_styleText;
 };
 
-ClueParse Refuse(std::string error) {
-    ClueParse p;
-    p.error = std::move(error);
-    p.recognised = true;
-    return p;
-}
-
-ClueParse Accept(std::unique_ptr<DatingClue> clue) {
-    ClueParse p;
-    p.clue = std::move(clue);
-    p.recognised = true;
-    return p;
-}
 
 // "ind. XIV", "indiction 14", "indictione XIV", with "Bede"/"Bedan", "Roman"/"pontifical", or
 // "Greek"/"Constantinopolitan" anywhere after the number.
@@ -243,11 +229,11 @@ ClueParse ReadIndiction(std::string_view text, const std::vector<std::string_vie
     const std::string first = Lower(words.front());
     if (first != "ind." && first != "ind" && first != "indiction" && first != "indictione" && first != "indictio")
         return {};
-    if (words.size() < 2) return Refuse("\"" + std::string(text) + "\": an indiction needs its number (1 to 15).");
+    if (words.size() < 2) return RefusedClue("\"" + std::string(text) + "\": an indiction needs its number (1 to 15).");
     std::optional<int> n = WholeNumber(words[1]);
     if (!n) n = SmallRomanNumber(words[1]);
     if (!n || *n < 1 || *n > 15)
-        return Refuse("\"" + std::string(words[1]) + "\" is no indiction: indictions run from I to XV.");
+        return RefusedClue("\"" + std::string(words[1]) + "\" is no indiction: indictions run from I to XV.");
     int month = 9, day = 1;
     std::string style = "Greek, from 1 September";
     for (std::size_t i = 2; i < words.size(); ++i) {
@@ -258,11 +244,11 @@ ClueParse ReadIndiction(std::string_view text, const std::vector<std::string_vie
             month = 12, day = 25, style = "Roman, from 25 December";
         } else if (w == "greek" || w == "constantinopolitan" || w == "graeca") {
         } else {
-            return Refuse("\"" + std::string(words[i]) +
+            return RefusedClue("\"" + std::string(words[i]) +
                           "\" is no kind of indiction the reader knows (Greek, Bede, Roman).");
         }
     }
-    return Accept(std::make_unique<IndictionClue>(std::string(text), *n, month, day, style));
+    return AcceptedClue(std::make_unique<IndictionClue>(std::string(text), *n, month, day, style));
 }
 
 // "1517", "AD 1517", "A.D. 1517", "anno domini 1517", "anno gratiae 1517", "1516/17".
@@ -281,11 +267,11 @@ ClueParse ReadYearOfGrace(std::string_view text, std::vector<std::string_view> w
     if (y.empty() || !std::isdigit(static_cast<unsigned char>(y.front()))) return {};
     // Read the year as the year of a written date, so dual years follow the one rule.
     const WrittenDateParse parsed = ParseWrittenDate("1 1 " + std::string(y), {}, monthNames);
-    if (!parsed.date) return Refuse("\"" + std::string(y) + "\" is no year of grace.");
-    if (parsed.date->year < 1) return Refuse("A year of grace is counted from AD 1.");
+    if (!parsed.date) return RefusedClue("\"" + std::string(y) + "\" is no year of grace.");
+    if (parsed.date->year < 1) return RefusedClue("A year of grace is counted from AD 1.");
     if (parsed.date->dualYear && *parsed.date->dualYear != parsed.date->year + 1)
-        return Refuse(written_date_text::BadDualYear(*parsed.date));
-    return Accept(std::make_unique<YearOfGraceClue>(std::string(text), parsed.date->year, parsed.date->dualYear));
+        return RefusedClue(written_date_text::BadDualYear(*parsed.date));
+    return AcceptedClue(std::make_unique<YearOfGraceClue>(std::string(text), parsed.date->year, parsed.date->dualYear));
 }
 
 // "20 March" or "March 20".
@@ -300,19 +286,22 @@ ClueParse ReadDayAndMonth(std::string_view text, const std::vector<std::string_v
     }
     if (!day || !month) return {};
     static constexpr int kLongest[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (*day < 1 || *day > kLongest[*month - 1]) return Refuse(written_date_text::NoSuchDay(*day, *month, monthNames));
-    return Accept(std::make_unique<DayAndMonthClue>(std::string(text), *day, *month, write));
+    if (*day < 1 || *day > kLongest[*month - 1]) return RefusedClue(written_date_text::NoSuchDay(*day, *month, monthNames));
+    return AcceptedClue(std::make_unique<DayAndMonthClue>(std::string(text), *day, *month, write));
 }
 
 ClueParse ReadWrittenDate(std::string_view text, const ClueContext& c) {
     const WrittenDateParse parsed = ParseWrittenDate(text, c.eras, c.monthNames);
     if (!parsed.date) return {};
     const WrittenDateLookup lookup = FindWrittenDate(c.region, *parsed.date, c.eras, c.styles, c.monthNames);
-    if (lookup.readings.empty()) return Refuse("\"" + std::string(text) + "\": " + lookup.explanation);
+    if (lookup.readings.empty()) return RefusedClue("\"" + std::string(text) + "\": " + lookup.explanation);
     std::vector<DayNumber> days;
     for (const Reading& r : lookup.readings) days.push_back(DayOf(r.jd));
-    std::sort(days.begin(), days.end());
-    return Accept(std::make_unique<WrittenDateClue>(std::string(text), std::move(days), DateWriter{c.styles, c.monthNames}));
+    const DateWriter write{c.styles, c.monthNames};
+    return AcceptedClue(DaysClue(std::string(text), std::move(days), [write](const ClueDay& d) {
+        const std::string written = write(d.local);
+        return written.empty() ? std::string("the region wrote no date that day") : "the region wrote it " + written;
+    }));
 }
 
 // The days to search: those inside at least `need` of the spans (all of them, or all but one).
@@ -350,6 +339,25 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 }  // namespace
 
+ClueParse AcceptedClue(std::unique_ptr<DatingClue> clue) {
+    ClueParse p;
+    p.clue = std::move(clue);
+    p.recognised = true;
+    return p;
+}
+
+ClueParse RefusedClue(std::string error) {
+    ClueParse p;
+    p.error = std::move(error);
+    p.recognised = true;
+    return p;
+}
+
+std::unique_ptr<DatingClue> DaysClue(std::string text, std::vector<DayNumber> days,
+                                     std::function<std::string(const ClueDay&)> whatTheDayWas) {
+    return std::make_unique<DaysOnlyClue>(std::move(text), std::move(days), std::move(whatTheDayWas));
+}
+
 int IndictionOf(const CalendarDate& date, int startMonth, int startDay) {
     int year = date.year;
     const bool newYearBegun =
@@ -369,7 +377,7 @@ ClueParse ParseClue(std::string_view text, const ClueContext& context, std::span
     }
     if (words.size() == 1) {
         if (const std::optional<int> weekday = ParseWeekday(words.front()))
-            return Accept(std::make_unique<WeekdayClue>(std::string(text), *weekday));
+            return AcceptedClue(std::make_unique<WeekdayClue>(std::string(text), *weekday));
     }
     if (ClueParse p = ReadIndiction(text, words); p.recognised) return p;
     if (ClueParse p = ReadYearOfGrace(text, words, context.monthNames); p.recognised) return p;

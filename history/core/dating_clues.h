@@ -92,6 +92,15 @@ struct ClueParse {
 // text that is not of its kind.
 using ClueReader = std::function<ClueParse(std::string_view text, const ClueContext& context)>;
 
+// A clue read (recognised) or refused with a sentence, for the readers of each kind.
+ClueParse AcceptedClue(std::unique_ptr<DatingClue> clue);
+ClueParse RefusedClue(std::string error);
+
+// A clue that holds on the given days alone (any order); whatTheDayWas says, for a day it
+// fails on, what that day was in its terms.
+std::unique_ptr<DatingClue> DaysClue(std::string text, std::vector<DayNumber> days,
+                                     std::function<std::string(const ClueDay&)> whatTheDayWas);
+
 // Reads one clue: the kinds above first, then the extra readers in order. An empty or unknown
 // text gets a sentence naming it.
 ClueParse ParseClue(std::string_view text, const ClueContext& context, std::span<const ClueReader> extraReaders = {});

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "shipped_tables.h"
 #include "history/core/batch_csv_reader.h"
 #include "history/core/eras.h"
 #include "history/core/transitions_file.h"
@@ -22,21 +23,6 @@
 namespace {
 
 using namespace chronel;
-
-const std::array<std::string, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                             "July",    "August",   "September", "October", "November", "December"};
-
-struct Tables {
-    std::vector<CRegion> regions;
-    std::vector<CEra> eras;
-    std::vector<CYearStyle> styles;
-    Tables() {
-        std::ostringstream errors;
-        LoadTransitions(std::string(CHRONEL_SOURCE_DIR) + "/Data/Transitions.txt", regions, errors);
-        FillEraList(eras);
-        FillStyleList(styles);
-    }
-};
 
 // Reads text in pieces of at most `piece` bytes.
 ReadBytes PiecesOf(std::string_view text, std::size_t piece) {
@@ -77,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string out;
     const BatchSummary s = ConvertBatch(
         PiecesOf(text, piece), [&out](std::string_view p) { return out.append(p), true; }, t.regions, t.eras,
-        t.styles, kMonths);
+        t.styles, kMonths, &t.feasts, [&t]() -> const ReignTable& { return t.reigns; });
     FUZZ_CHECK(!s.outputFailed);
     FUZZ_CHECK(s.rows == static_cast<long long>(whole.empty() ? 0 : whole.size() - 1));
     FUZZ_CHECK(s.rowsWithReadings + s.rowsWithProblem <= s.rows);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "shipped_tables.h"
 #include "history/core/date_text_reader.h"
 #include "history/core/eras.h"
 #include "history/core/feast_date.h"
@@ -23,23 +24,6 @@
 namespace {
 
 using namespace chronel;
-
-const std::array<std::string, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                             "July",    "August",   "September", "October", "November", "December"};
-
-struct Tables {
-    std::vector<CRegion> regions;
-    std::vector<CEra> eras;
-    std::vector<CYearStyle> styles;
-    FeastCatalogue feasts;
-    Tables() {
-        std::ostringstream errors;
-        LoadTransitions(std::string(CHRONEL_SOURCE_DIR) + "/Data/Transitions.txt", regions, errors);
-        LoadFeasts(std::string(CHRONEL_SOURCE_DIR) + "/Data/Feasts.txt", feasts, errors);
-        FillEraList(eras);
-        FillStyleList(styles);
-    }
-};
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Any text as a set of clues of one dating, separated by ';' (the first byte picks the region
+// Any text as a set of clues of one dating (feasts and regnal years among them), separated by ';' (the first byte picks the region
 // of the shipped Data/Transitions.txt): reading and resolving never fail; every clue is read or
 // refused with a sentence; every reading satisfies every clue, every near miss fails exactly
 // the clue it names, and no reading means a sentence saying why.
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "shipped_tables.h"
+#include "history/core/dating_clue_readers.h"
 #include "history/core/dating_clues.h"
 #include "history/core/eras.h"
 #include "history/core/local_date.h"
@@ -20,21 +22,6 @@
 namespace {
 
 using namespace chronel;
-
-const std::array<std::string, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                             "July",    "August",   "September", "October", "November", "December"};
-
-struct Tables {
-    std::vector<CRegion> regions;
-    std::vector<CEra> eras;
-    std::vector<CYearStyle> styles;
-    Tables() {
-        std::ostringstream errors;
-        LoadTransitions(std::string(CHRONEL_SOURCE_DIR) + "/Data/Transitions.txt", regions, errors);
-        FillEraList(eras);
-        FillStyleList(styles);
-    }
-};
 
 std::size_t Failures(const std::vector<std::unique_ptr<DatingClue>>& clues, const ClueMatch& m, const Tables& t,
                      const CRegion& region, std::size_t& failing) {
@@ -60,12 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CRegion& region = t.regions[data[0] % t.regions.size()];
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const ClueContext context{region, t.eras, t.styles, kMonths};
+    static const std::vector<ClueReader> readers =
+        FeastAndRegnalClueReaders(&t.feasts, [&]() -> const ReignTable& { return t.reigns; });
 
     std::vector<std::unique_ptr<DatingClue>> clues;
     std::size_t start = 0;
     while (start <= text.size() && clues.size() < 6) {
         const std::size_t end = std::min(text.find(';', start), text.size());
-        ClueParse p = ParseClue(std::string_view(text).substr(start, end - start), context);
+        ClueParse p = ParseClue(std::string_view(text).substr(start, end - start), context, readers);
         FUZZ_CHECK(p.clue == nullptr ? !p.error.empty() : p.error.empty());
         if (p.clue) clues.push_back(std::move(p.clue));
         start = end + 1;

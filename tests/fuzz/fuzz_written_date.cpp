@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "shipped_tables.h"
 #include "history/core/eras.h"
 #include "history/core/local_date.h"
 #include "history/core/transitions_file.h"
@@ -21,21 +22,6 @@
 namespace {
 
 using namespace chronel;
-
-const std::array<std::string, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                             "July",    "August",   "September", "October", "November", "December"};
-
-struct Tables {
-    std::vector<CRegion> regions;
-    std::vector<CEra> eras;
-    std::vector<CYearStyle> styles;
-    Tables() {
-        std::ostringstream errors;
-        LoadTransitions(std::string(CHRONEL_SOURCE_DIR) + "/Data/Transitions.txt", regions, errors);
-        FillEraList(eras);
-        FillStyleList(styles);
-    }
-};
 
 }  // namespace
 
