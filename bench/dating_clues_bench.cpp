@@ -10,6 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "shipped_history.h"
+
+#include "history/core/dating_clue_readers.h"
 #include "history/core/dating_clues.h"
 #include "history/core/eras.h"
 #include "history/core/local_date.h"
@@ -21,38 +24,21 @@ using namespace chronel;
 
 namespace {
 
-const std::array<std::string, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                             "July",    "August",   "September", "October", "November", "December"};
 
-struct Tables {
-    std::vector<CRegion> regions;
-    std::vector<CEra> eras;
-    std::vector<CYearStyle> styles;
-    const CRegion* england = nullptr;
-    Tables() {
-        std::ostringstream errors;
-        LoadTransitions(DataFile("Transitions.txt"), regions, errors);
-        FillEraList(eras);
-        FillStyleList(styles);
-        if (auto i = FindRegionByName(regions, "United Kingdom")) england = &regions[*i];
-    }
-};
-
-const Tables& SharedTables() {
-    static const Tables tables;
-    return tables;
-}
 
 void Resolve(benchmark::State& state, const std::vector<std::string>& texts) {
     const Tables& t = SharedTables();
-    if (!t.england) {
-        state.SkipWithError("Data/Transitions.txt has no United Kingdom");
+    const auto england = FindRegionByName(t.regions, "United Kingdom");
+    if (!t.loaded || !england) {
+        state.SkipWithError(kTablesNotLoaded);
         return;
     }
-    const ClueContext context{*t.england, t.eras, t.styles, kMonths};
+    const ClueContext context{t.regions[*england], t.eras, t.styles, kMonths};
+    const std::vector<ClueReader> readers =
+        FeastAndRegnalClueReaders(&t.feasts, [&t]() -> const ReignTable& { return t.reigns; });
     for (auto _ : state) {
         std::vector<std::unique_ptr<DatingClue>> clues;
-        for (const std::string& text : texts) clues.push_back(ParseClue(text, context).clue);
+        for (const std::string& text : texts) clues.push_back(ParseClue(text, context, readers).clue);
         ClueLookup found = ResolveClues(clues, context);
         benchmark::DoNotOptimize(found);
     }
@@ -67,6 +53,13 @@ void BM_CluesOneFailing(benchmark::State& state) {
     Resolve(state, {"Thursday", "20 March", "1517", "ind. V", "AD 1517"});
 }
 BENCHMARK(BM_CluesOneFailing)->Unit(benchmark::kMicrosecond);
+
+// The five clues of a Grotefend-style dating, one of them a slip: a feast without a year,
+// a feast day, a day and month, a regnal year and a year of grace.
+void BM_CluesFeastsAndRegnalYear(benchmark::State& state) {
+    Resolve(state, {"Friday before mid-Lent", "St Cuthbert's day", "20 March", "7 Henry VIII", "1517"});
+}
+BENCHMARK(BM_CluesFeastsAndRegnalYear)->Unit(benchmark::kMicrosecond);
 
 // A written date among the clues: its days are few.
 void BM_CluesWithAWrittenDate(benchmark::State& state) {

@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "shipped_history.h"
+
 #include "history/core/date_text_reader.h"
 #include "history/core/eras.h"
 #include "history/core/feasts_file.h"
@@ -23,32 +25,11 @@ using namespace chronel;
 
 namespace {
 
-const std::array<std::string, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                             "July",    "August",   "September", "October", "November", "December"};
 
-struct Tables {
-    std::vector<CRegion> regions;
-    std::vector<CEra> eras;
-    std::vector<CYearStyle> styles;
-    FeastCatalogue feasts;
-    bool loaded = false;
-    Tables() {
-        std::ostringstream errors;
-        loaded = LoadTransitions(DataFile("Transitions.txt"), regions, errors).regionsLoaded > 0;
-        loaded = loaded && LoadFeasts(DataFile("Feasts.txt"), feasts, errors).feastsLoaded > 0;
-        FillEraList(eras);
-        FillStyleList(styles);
-    }
-};
-
-const Tables& SharedTables() {
-    static const Tables tables;
-    return tables;
-}
 
 void LookUp(benchmark::State& state, const char* region, const char* text) {
     const Tables& t = SharedTables();
-    if (!t.loaded) state.SkipWithError("Data/Transitions.txt or Data/Feasts.txt did not load");
+    if (!t.loaded) state.SkipWithError(kTablesNotLoaded);
     for (auto _ : state) {
         const DateTextLookup r = LookUpDateText(t.regions, region, text, "", &t.feasts, t.eras, t.styles, kMonths);
         benchmark::DoNotOptimize(r.lookup);
@@ -93,7 +74,7 @@ std::string BatchInput(const Tables& t, int rows, bool phrases) {
 
 void Batch(benchmark::State& state, bool phrases) {
     const Tables& t = SharedTables();
-    if (!t.loaded) state.SkipWithError("Data/Transitions.txt or Data/Feasts.txt did not load");
+    if (!t.loaded) state.SkipWithError(kTablesNotLoaded);
     const std::string input = BatchInput(t, 100000, phrases);
     for (auto _ : state) {
         std::istringstream in(input);

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "shipped_history.h"
+
 #include "calendar/calendar_names.h"
 #include "history/core/eras.h"
 #include "history/core/regnal_date.h"
@@ -22,32 +24,12 @@ using namespace chronel;
 
 namespace {
 
-struct Tables {
-    ReignTable reigns;
-    std::vector<CRegion> regions;
-    std::vector<CEra> eras;
-    std::vector<CYearStyle> styles;
-    bool loaded = false;
-    Tables() {
-        std::ostringstream errors;
-        LoadReigns(DataFile("Reigns.txt"), reigns, errors);
-        LoadTransitions(DataFile("Transitions.txt"), regions, errors);
-        FillEraList(eras);
-        FillStyleList(styles);
-        loaded = !reigns.Empty() && !regions.empty() && errors.str().empty();
-    }
-};
-
-const Tables& SharedTables() {
-    static const Tables tables;
-    return tables;
-}
 
 // A plain regnal date, an abbreviation, John's year that holds the date twice, a Latin date,
 // and one that matches no day (every sentence built).
 void BM_ResolveRegnalDate(benchmark::State& state) {
     const Tables& t = SharedTables();
-    if (!t.loaded) state.SkipWithError("Data/Reigns.txt or Data/Transitions.txt did not load whole");
+    if (!t.loaded) state.SkipWithError(kTablesNotLoaded);
     const ReignTableSource reigns = [&t]() -> const ReignTable& { return t.reigns; };
     const char* texts[] = {"3 June 9 Charles I", "1 January 1 & 2 Phil. & Mar.", "10 May 3 John",
                            "3 June anno regni regis Caroli primi nono", "1 July 1 Edward V"};
@@ -61,7 +43,7 @@ BENCHMARK(BM_ResolveRegnalDate);
 
 void BM_RegnalYearsOfDay(benchmark::State& state) {
     const Tables& t = SharedTables();
-    if (!t.loaded) state.SkipWithError("Data/Reigns.txt did not load whole");
+    if (!t.loaded) state.SkipWithError(kTablesNotLoaded);
     DayNumber day = 2317665;  // 3 June 1633 (Julian)
     for (auto _ : state) {
         const std::string text = RegnalYearsText(t.reigns, "United Kingdom", day);

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "shipped_history.h"
+
 #include "calendar/day_numbers.h"
 #include "history/core/eras.h"
 #include "history/core/transitions_file.h"
@@ -21,32 +23,13 @@ using namespace chronel;
 
 namespace {
 
-const std::array<std::string, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                             "July",    "August",   "September", "October", "November", "December"};
 
-struct Tables {
-    std::vector<CRegion> regions;
-    std::vector<CEra> eras;
-    std::vector<CYearStyle> styles;
-    bool loaded = false;
-    Tables() {
-        std::ostringstream errors;
-        loaded = LoadTransitions(DataFile("Transitions.txt"), regions, errors).regionsLoaded == 76;
-        FillEraList(eras);
-        FillStyleList(styles);
-    }
-};
-
-const Tables& SharedTables() {
-    static const Tables tables;
-    return tables;
-}
 
 // One written date in one region: a plain reading, two readings, a reform gap, a date before
 // the region's history.
 void BM_FindWrittenDate(benchmark::State& state) {
     const Tables& t = SharedTables();
-    if (!t.loaded) state.SkipWithError("Data/Transitions.txt did not load whole");
+    if (!t.loaded) state.SkipWithError(kTablesNotLoaded);
     const WrittenDate dates[] = {{10, 2, 1750, std::nullopt, std::nullopt},
                                  {1, 9, 7208, std::nullopt, std::nullopt},
                                  {10, 9, 1752, std::nullopt, std::nullopt},
@@ -110,7 +93,7 @@ std::string BatchInput(const Tables& t, int rows) {
 
 void BM_ConvertBatch100k(benchmark::State& state) {
     const Tables& t = SharedTables();
-    if (!t.loaded) state.SkipWithError("Data/Transitions.txt did not load whole");
+    if (!t.loaded) state.SkipWithError(kTablesNotLoaded);
     const std::string input = BatchInput(t, 100000);
     for (auto _ : state) {
         std::istringstream in(input);

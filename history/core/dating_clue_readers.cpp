@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "calendar/day_numbers.h"
 #include "history/core/feast_date.h"
 #include "history/core/feast_phrase.h"
 #include "history/core/regnal_years.h"
@@ -47,6 +48,12 @@ public:
           m_styles(context.styles),
           m_monthNames(context.monthNames) {}
     std::optional<std::vector<DayNumberRange>> Spans() const override { return std::nullopt; }
+    // A phrase that names its weekday ("Friday before mid-Lent") holds on that weekday only.
+    bool SurelyFails(DayNumber day, const CurrentDay&) const override {
+        const bool named = m_phrase.relation == FeastRelation::On || m_phrase.relation == FeastRelation::WeekdayAfter ||
+                           m_phrase.relation == FeastRelation::WeekdayBefore;
+        return named && m_phrase.weekday && FloorRem(day + 1, 7) != *m_phrase.weekday;  // JDN 0 was a Monday
+    }
     bool Holds(const ClueDay& d) const override {
         if (!d.local.HasDate()) return false;
         return Contains(DaysInYear(d.local.year), d.day);
