@@ -2,6 +2,7 @@
 
 #include "app/core/date_state.h"
 #include "history/core/date_text_reader.h"
+#include "history/core/regnal_date.h"
 #include "history/core/written_date.h"
 #include "history/core/written_date_text.h"
 #include "calendar/calendar_names.h"
@@ -51,8 +52,13 @@ AsWrittenAnswer FromLookup(const WrittenDateLookup& lookup) {
 }  // namespace
 
 AsWrittenAnswer LookUpAsWritten(const HistoryCatalogue& c, std::string_view region, std::string_view dayText,
-                                std::string_view monthText, std::string_view yearText) {
+                                std::string_view monthText, std::string_view yearText, const ReignTable* reigns) {
     const WrittenDateParse parsed = ParseWrittenFields(dayText, monthText, yearText, "", c.eras, g_monthNames);
+    if (!parsed.date && reigns) {
+        const ReignTableSource table = [reigns]() -> const ReignTable& { return *reigns; };
+        if (const auto regnal = TryRegnalDate(table, c.regions, region, Trim(dayText), c.eras, c.styles, g_monthNames))
+            return FromLookup(*regnal);
+    }
     if (!parsed.date) {
         const std::string_view day = Trim(dayText);
         if (day.empty() || IsDigit(day.front()) || day.front() == '+' || day.front() == '-') return {std::nullopt, parsed.error};

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "history/core/history_catalogue.h"
+#include "history/core/reigns_file.h"
 
 namespace chronel {
 
@@ -21,8 +22,11 @@ struct AsWrittenAnswer {
 // abbreviation or number; a dual year such as "1750/51"). A day field that holds no number is
 // read as a Roman date or a feast phrase ("Wednesday after Martinmas", "a.d. IV Non. Iul.";
 // history/core/date_text_reader.h), with the year field's year when the text gives none; the
-// note then carries the phrase's remark too. Feast phrases need the catalogue loaded with its feasts (FeastNeed::Feasts).
+// note then carries the phrase's remark too. Feast phrases need the catalogue loaded with its
+// feasts (FeastNeed::Feasts). With reigns, a day field that holds a whole regnal date ("3 June
+// 9 Charles I", history/core/regnal_date.h) is read as one.
 AsWrittenAnswer LookUpAsWritten(const HistoryCatalogue& catalogues, std::string_view region, std::string_view dayText,
-                                std::string_view monthText, std::string_view yearText);
+                                std::string_view monthText, std::string_view yearText,
+                                const ReignTable* reigns = nullptr);
 
 }  // namespace chronel

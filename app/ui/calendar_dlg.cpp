@@ -604,7 +604,8 @@ void CCalendarDlg::ShowRegionRow(std::size_t row, int list, const std::array<int
 
 void CCalendarDlg::OnEnterAsWritten(int list, const std::array<int, 5>& fields) {
     const AsWrittenAnswer answer =
-        LookUpAsWritten(*m_catalogues, SelectedRegion(list), GetText(fields[0]), GetText(fields[1]), GetText(fields[2]));
+        LookUpAsWritten(*m_catalogues, SelectedRegion(list), GetText(fields[0]), GetText(fields[1]), GetText(fields[2]),
+                        m_catalogues->reigns.get());
     if (answer.jd) Change([jd = *answer.jd](DateState& s) { s.m_jd = jd; });
     ShowAsWrittenNote(answer.note);
 }

@@ -578,6 +578,8 @@ private slots:
         QTest::newRow("Roman date") << "United States" << 1053 << "a.d. IV Non. Iul." << "" << "1776" << "2369915.50" << "";
         QTest::newRow("unknown feast") << "Bavaria (Bayern)" << 1053 << "Martinmass" << "" << "1619" << ""
                                        << "\"Martinmass\" is no feast or word the reader knows";
+        // A regnal date in the day field (Julian 3 June 1633, python3-convertdate julian.to_jd).
+        QTest::newRow("regnal date") << "United Kingdom" << 1053 << "3 June 9 Charles I" << "" << "" << "2317664.50" << "";
     }
     void typedWrittenDateGoesToItsDay() {
         QFETCH(QString, region);
