@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string out;
     const BatchSummary s = ConvertBatch(
         PiecesOf(text, piece), [&out](std::string_view p) { return out.append(p), true; }, t.regions, t.eras,
-        t.styles, kMonths, &t.feasts, [&t]() -> const ReignTable& { return t.reigns; });
+        t.styles, kMonths, &t.feasts, []() -> const ReignTable& { return t.reigns; });
     FUZZ_CHECK(!s.outputFailed);
     FUZZ_CHECK(s.rows == static_cast<long long>(whole.empty() ? 0 : whole.size() - 1));
     FUZZ_CHECK(s.rowsWithReadings + s.rowsWithProblem <= s.rows);

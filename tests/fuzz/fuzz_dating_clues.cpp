@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const ClueContext context{region, t.eras, t.styles, kMonths};
     static const std::vector<ClueReader> readers =
-        FeastAndRegnalClueReaders(&t.feasts, [&]() -> const ReignTable& { return t.reigns; });
+        FeastAndRegnalClueReaders(&t.feasts, []() -> const ReignTable& { return t.reigns; });
 
     std::vector<std::unique_ptr<DatingClue>> clues;
     std::size_t start = 0;
