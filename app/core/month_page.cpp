@@ -35,8 +35,8 @@ std::string LocalDateText(const LocalDate& local) {
     return std::to_string(local.day) + " " + LocalMonthText(local, g_monthNames) + " " + LocalYearText(local);
 }
 
-// The sentence for two days that follow each other when the second's date does not follow the
-// first's in the first's calendar (England's 14 September 1752 after 2 September; Russia's
+// The sentence for two days that follow each other when the second's date comes later than the
+// day after the first's in the first's calendar (England's 14 September 1752 after 2 September; Russia's
 // 14 February 1918 after 31 January), both written in months of January to December; else
 // empty. The year numbers are not compared: a year style may begin a new number on any day.
 std::string GapSentence(const HistoryCatalogue& history, const CRegion& region, DayNumber first) {
@@ -56,7 +56,13 @@ std::string GapSentence(const HistoryCatalogue& history, const CRegion& region, 
         expected.day = own.day;
         expected.month = own.month;
     }
-    if (expected.day == b.day && expected.month == b.month) return {};
+    // Only dates left out make a gap: a day written again or added (Sweden's 30 February 1712,
+    // which put the Swedish calendar back a day to the Julian) is no gap. A date in a month
+    // well before the expected one is in the next year (Belgium's 1 January 1583 after
+    // 21 December 1582).
+    int months = b.month - expected.month;
+    if (months < -6) months += 12;
+    if (months < 0 || (months == 0 && b.day <= expected.day)) return {};
     return "The day after " + LocalDateText(a) + " was " + LocalDateText(b) + ".";
 }
 

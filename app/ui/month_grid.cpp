@@ -17,7 +17,7 @@ constexpr int kMinRows = 6;  // a month of 31 days needs six weeks at most
 // A day written with another year number than the title's (England's 1-24 March 1751, written
 // 1750/51): a light amber ground, readable under black figures.
 const QColor kOtherYearGround(255, 236, 179);
-const QColor kTodayFrame(196, 30, 30);
+const QColor kTodayFrame(196, 30, 30);  // also the line of a reform gap
 const QColor kMarkColour(60, 60, 60);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -83,9 +83,11 @@ void MonthGrid::Measure() {
     const QFontMetrics normal(font());
     const QFontMetrics day(Scaled(font(), 1.2, true));
     const QFontMetrics small(Scaled(font(), 0.8));
-    cellWidth_ = std::max(day.horizontalAdvance(QStringLiteral("00")) + 2 * small.height() + 8,
-                          small.horizontalAdvance(QStringLiteral("0000/00")) + 8);
-    cellHeight_ = day.height() + small.height() + 8;
+    // The lower line holds a mark at each end and the year between: "1750/51" with room.
+    const int mark = small.height();
+    cellWidth_ = std::max(day.horizontalAdvance(QStringLiteral("00")) + 24,
+                          small.horizontalAdvance(QStringLiteral("0000/00")) + 2 * mark + 8);
+    cellHeight_ = day.height() + small.height() + 10;
     headerHeight_ = normal.height() + 6;
     weekWidth_ = normal.horizontalAdvance(QStringLiteral("W53")) + 10;
 }
@@ -205,8 +207,9 @@ void MonthGrid::paintEvent(QPaintEvent* event) {
             p.setBrush(Qt::NoBrush);
             p.drawRect(QRectF(inner).adjusted(1, 1, -1, -1));
         }
-        // The day's number in the upper part, the year under it where it is written anew.
-        const int lower = smallMetrics.height() + 2;
+        // The day's number in the upper part; on the lower line the Moon's phase at the left,
+        // Easter's cross at the right and, between them, the year where it is written anew.
+        const int lower = smallMetrics.height() + 3;
         p.setPen(ink);
         p.setFont(dayFont);
         p.drawText(QRect(inner.left(), inner.top() + 2, inner.width(), inner.height() - lower - 2), Qt::AlignCenter,
@@ -214,12 +217,19 @@ void MonthGrid::paintEvent(QPaintEvent* event) {
         const bool firstShown = i == 0 && otherYear;
         if (d.yearBegins || firstShown) {
             p.setFont(smallFont);
-            p.drawText(QRect(inner.left(), inner.bottom() - lower, inner.width(), lower), Qt::AlignHCenter | Qt::AlignTop,
+            p.drawText(QRect(inner.left(), inner.bottom() - lower, inner.width(), lower), Qt::AlignCenter,
                        Q(d.yearAsWritten));
         }
-        const double mark = smallMetrics.height() * 0.75;
-        if (d.phase) PaintPhase(p, QRectF(inner.left() + 3, inner.top() + 3, mark, mark), *d.phase);
-        if (d.easter) PaintCross(p, QRectF(inner.right() - 3 - mark * 0.8, inner.top() + 3, mark * 0.8, mark * 1.1), ink);
+        const double mark = smallMetrics.height() * 0.7;
+        const double markTop = inner.bottom() - lower / 2.0 - mark / 2.0;
+        if (d.phase) PaintPhase(p, QRectF(inner.left() + 3, markTop, mark, mark), *d.phase);
+        if (d.easter) PaintCross(p, QRectF(inner.right() - 3 - mark * 0.8, markTop - mark * 0.1, mark * 0.8, mark * 1.2), ink);
+        // A reform gap: the days before it and after it are neighbours in the grid, so a red
+        // line marks the left edge of the first day after it.
+        if (i > 0 && d.dayNumber == days[i - 1].dayNumber + 1 && d.day != days[i - 1].day + 1) {
+            p.setPen(QPen(kTodayFrame, 2, Qt::DashLine));
+            p.drawLine(QPointF(cell.left() + 1, cell.top() + 2), QPointF(cell.left() + 1, cell.bottom() - 2));
+        }
     }
 }
 
