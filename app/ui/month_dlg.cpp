@@ -169,7 +169,8 @@ QString MonthDlg::SourceText(int index) const { return sourceList_->itemText(ind
 int MonthDlg::SourceIndex() const { return sourceList_->currentIndex(); }
 
 bool MonthDlg::ChooseSource(const QString& text) {
-    const int index = sourceList_->findText(text, Qt::MatchFixedString);
+    // The first item reads "Region of row A: United Kingdom"; its first words pick it too.
+    const int index = text == kRowAItem ? 0 : sourceList_->findText(text, Qt::MatchFixedString);
     if (index < 0) return false;
     sourceList_->setCurrentIndex(index);
     OnSourcePicked(index);
@@ -199,7 +200,12 @@ void MonthDlg::SetMondayFirst(bool on) {
 
 void MonthDlg::ShowDay(DayNumber day, const std::string& regionA) {
     day_ = day;
-    regionA_ = regionA;
+    if (regionA != regionA_) {
+        regionA_ = regionA;
+        // The first item names the region it stands for.
+        sourceList_->setItemText(0, regionA.empty() ? kRowAItem : kRowAItem + QStringLiteral(": ") + Q(regionA));
+        if (sourceList_->currentIndex() == 0) sourceList_->setEditText(sourceList_->currentText());
+    }
     const MonthSource source = Source();
     const std::optional<LocalMonthKey> key = MonthOfDay(*history_, source, day);
     // The month shown already, of the same region or calendar: only the filled day moves.

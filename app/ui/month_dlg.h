@@ -50,11 +50,12 @@ public:
     void SetMondayFirst(bool on);
     bool MondayFirst() const;
 
-    // The list's item: 0 is "Region of row A", then the regions, then the calendars.
+    // The list's item: 0 is "Region of row A: NAME", then the regions, then the calendars.
     int SourceCount() const;
     QString SourceText(int index) const;
     int SourceIndex() const;
-    // Picks an item by its text ("United Kingdom", "Hebrew calendar"); false when none has it.
+    // Picks an item by its text ("United Kingdom", "Hebrew calendar", "Region of row A");
+    // false when none has it.
     bool ChooseSource(const QString& text);
     MonthSource Source() const;
 

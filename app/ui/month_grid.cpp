@@ -220,7 +220,7 @@ void MonthGrid::paintEvent(QPaintEvent* event) {
             p.drawText(QRect(inner.left(), inner.bottom() - lower, inner.width(), lower), Qt::AlignCenter,
                        Q(d.yearAsWritten));
         }
-        const double mark = smallMetrics.height() * 0.7;
+        const double mark = smallMetrics.height() * 0.9;
         const double markTop = inner.bottom() - lower / 2.0 - mark / 2.0;
         if (d.phase) PaintPhase(p, QRectF(inner.left() + 3, markTop, mark, mark), *d.phase);
         if (d.easter) PaintCross(p, QRectF(inner.right() - 3 - mark * 0.8, markTop - mark * 0.1, mark * 0.8, mark * 1.2), ink);

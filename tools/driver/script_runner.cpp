@@ -367,7 +367,9 @@ bool ScriptRunner::RunMonthLine(const std::string& action, std::istringstream& i
         // The list is picked as a user picks it; the window must be on screen for that.
         if (!window->isVisible()) m_main.OnOpenMonth();
         QComboBox* list = window->findChild<QComboBox*>();
-        if (!list || !PickItem(list, QString::fromStdString(what))) return fail("no item '" + what + "' in the Month window's list");
+        // "Region of row A" names the first item, whose text also names the region.
+        const QString item = what == "Region of row A" && list ? list->itemText(0) : QString::fromStdString(what);
+        if (!list || !PickItem(list, item)) return fail("no item '" + what + "' in the Month window's list");
         return true;
     }
     if (!window->isVisible()) m_main.OnOpenMonth();
