@@ -12,7 +12,8 @@ CMAKE_ARGS ?=
 # Debian packages the build and the tests need.
 PACKAGES := cmake make g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
             desktop-file-utils appstream fonts-dejavu-core tzdata libhowardhinnant-date-dev \
-            libfontconfig-dev python3-icalendar libicu-dev groff-base
+            libfontconfig-dev python3-icalendar libicu-dev groff-base \
+            poppler-utils
 
 .PHONY: run test bench asan-test install clean deps configure build
 

@@ -3,7 +3,8 @@
 // 1. `chronel day --format json` (one day, the default city) against `ncal -e 2026` (Debian's
 //    ncal, the Easter date of a year), run alternately RUNS times each: median wall time.
 // 2. `chronel cal --region "United Kingdom" 1752` (the year of England's reform, three months
-//    across) against `ncal -s GB 1752` (the same year with the same gap), alternately.
+//    across) against `ncal -s GB 1752` (the same year with the same gap), alternately; and the
+//    same year as an A4 page of PDF (--format pdf) in the same rounds, beside the text.
 // 3. `chronel day --days 36525 --format csv` (a century, every field): days per second; and
 //    the same with `--calendars all` (every registered calendar as well).
 // Run from a folder with Data/ (make bench runs it from the repository).
@@ -41,9 +42,10 @@ int main(int argc, char** argv) {
 
     // chronel --version beside them: the start of the process alone (loading its libraries),
     // which no subcommand can go below.
-    std::vector<double> calTimes, ncalYearTimes, versionTimes;
+    std::vector<double> calTimes, ncalYearTimes, versionTimes, pdfTimes;
     for (int i = 0; i < runs; ++i) {
         calTimes.push_back(Run({chronel, "cal", "--region", "United Kingdom", "1752"}, "").seconds);
+        pdfTimes.push_back(Run({chronel, "cal", "--region", "United Kingdom", "1752", "--format", "pdf"}, "").seconds);
         ncalYearTimes.push_back(Run({ncal, "-s", "GB", "1752"}, "").seconds);
         versionTimes.push_back(Run({chronel, "--version"}, "").seconds);
     }
@@ -51,6 +53,9 @@ int main(int argc, char** argv) {
     std::printf("chronel cal --region \"United Kingdom\" 1752 (median of %d): %.2f ms, ncal -s GB 1752 %.2f ms, "
                 "ratio %.2f (target <= 2); chronel --version %.2f ms\n",
                 runs, calMed * 1e3, ncalYearMed * 1e3, calMed / ncalYearMed, versionMed * 1e3);
+    const double pdfMed = Median(pdfTimes);
+    std::printf("  the same year --format pdf (one A4 page): %.2f ms, %.2f times the text\n", pdfMed * 1e3,
+                pdfMed / calMed);
 
     constexpr int kCentury = 36525;
     std::vector<double> centuryTimes;

@@ -1,5 +1,6 @@
 // The calendar sheet of a region: one month (about 40 local-date rows scanned, phases, Easter,
-// ISO weeks) and a whole year, as `chronel cal` computes them.
+// ISO weeks) and a whole year, as `chronel cal` computes them; and the year's printed page,
+// laid out and written as PDF (--format pdf).
 // Run from the repository root (or wherever Data/ is found).
 
 #include <sstream>
@@ -7,8 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include "app/core/catalogues.h"
+#include "app/core/month_page_layout.h"
 #include "app/core/region_month.h"
 #include "history/core/written_date.h"
+#include "platform/core/pdf_writer.h"
 
 using namespace chronel;
 
@@ -51,5 +54,23 @@ void BM_RegionYear1752(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RegionYear1752)->Unit(benchmark::kMicrosecond);
+
+// The page of 1752 from its months: the layout (text widths, wrapped notes) and the PDF bytes.
+void BM_YearPagePdf1752(benchmark::State& state) {
+    const CRegion* region = England();
+    if (!region) return state.SkipWithError("Data/Transitions.txt did not load");
+    const Catalogues& c = Shipped();
+    MonthPageSource source;
+    source.months = RegionYear(*region, c.eras, c.styles, 1752, std::nullopt);
+    source.wholeYear = true;
+    source.sheetYear = "1752";
+    source.source = "United Kingdom";
+    source.regionSheet = true;
+    for (auto _ : state) {
+        const std::string pdf = WritePdf(LayoutMonthPages(source));
+        benchmark::DoNotOptimize(pdf.data());
+    }
+}
+BENCHMARK(BM_YearPagePdf1752)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

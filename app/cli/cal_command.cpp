@@ -14,6 +14,7 @@
 #include "app/cli/city_lookup.h"
 #include "app/cli/json_sink.h"
 #include "app/cli/subcommand.h"
+#include "app/core/sheet_notes.h"
 #include "app/core/today.h"
 #include "astro/core/lunar_phases.h"
 #include "calendar/calendar_names.h"
@@ -25,12 +26,13 @@
 #include "history/core/written_date.h"
 #include "history/core/written_date_text.h"
 #include "platform/core/data_dir.h"
+#include "platform/core/pdf_writer.h"
 #include "platform/core/quoted_argument.h"
 
 namespace chronel {
 
 const char kCalUsage[] =
-    "Usage: chronel cal [--region NAME] [--calendar KEY] [MONTH] YEAR [--monday] [--format text|json] [-o FILE]\n";
+    "Usage: chronel cal [--region NAME] [--calendar KEY] [MONTH] YEAR [--monday] [--format text|json|pdf] [-o FILE]\n";
 
 const char kCalHelp[] =
     "A month (MONTH YEAR) or a whole year (YEAR, three months across) as a calendar sheet.\n"
@@ -42,7 +44,10 @@ const char kCalHelp[] =
     "  --region NAME   a region of the Local Historical Dates rows (\"United Kingdom\")\n"
     "  --calendar KEY  a registered calendar (`chronel calendars` lists them)\n"
     "  --monday        weeks begin on Monday (default Sunday)\n"
-    "  --format F      text (default) or json (an object: region, calendar, year, months)\n"
+    "  --format F      text (default), json (an object: region, calendar, year, months) or\n"
+    "                  pdf (an A4 page: the month, or the whole year on one page, with the\n"
+    "                  ISO weeks, Easter Sunday, the Moon's principal phases and the gaps;\n"
+    "                  not to a terminal: use -o FILE or redirect)\n"
     "  -o FILE         write to FILE instead of standard output\n"
     "  --help          show this help\n";
 
@@ -139,31 +144,6 @@ std::vector<std::string> MonthGrid(const SheetMonth& month, bool mondayFirst, bo
     return lines;
 }
 
-// One sentence when the month's days were written with another year than the sheet's:
-// "Written 1750/51 from 1 to 24 March, 1751 from 25 March."
-std::string YearNote(const SheetMonth& month, const std::string& sheetYear) {
-    bool other = false;
-    for (const SheetDay& d : month.days) other = other || d.yearAsWritten != sheetYear;
-    if (!other) return {};
-    std::string note = "Written";
-    for (std::size_t i = 0; i < month.days.size();) {
-        std::size_t j = i;
-        while (j + 1 < month.days.size() && month.days[j + 1].yearAsWritten == month.days[i].yearAsWritten) ++j;
-        const SheetDay& from = month.days[i];
-        const SheetDay& to = month.days[j];
-        note += (i ? ", " : " ") + from.yearAsWritten;
-        if (j + 1 == month.days.size() && i > 0)
-            note += " from " + std::to_string(from.day);  // to the end of the month
-        else if (i == j)
-            note += " on " + std::to_string(from.day);
-        else
-            note += " from " + std::to_string(from.day) + " to " + std::to_string(to.day);
-        note += " " + month.name;
-        i = j + 1;
-    }
-    return note + ".";
-}
-
 std::string SourceName(const CalCommand& command) {
     if (!command.region.empty()) return command.region;
     if (command.proleptic) return "proleptic Gregorian";
@@ -184,14 +164,7 @@ void WriteText(const CalCommand& command, const std::vector<SheetMonth>& months,
     const std::string year = SheetYearText(command, months);
     std::vector<std::string> notes;
     const auto noteFor = [&](const SheetMonth& m, bool named) {
-        std::string note = command.region.empty() ? std::string() : YearNote(m, year);
-        if (m.days.empty()) note = "No day of " + m.name + " " + year + " was written in " + source + ".";
-        for (const std::string& key : m.otherCalendars) {
-            const CalendarSystem* other = FindCalendar(key);
-            const std::string name = other ? std::string(other->Name()) : key;
-            note += std::string(note.empty() ? "" : " ") + (m.days.empty() ? "Its days" : "Other days of it") +
-                    " were written in the " + name + " calendar (--calendar " + key + ").";
-        }
+        const std::string note = SheetMonthNote(m, year, source, !command.region.empty());
         if (!note.empty()) notes.push_back(named ? m.name + ": " + note : note);
     };
     if (command.month) {
@@ -312,8 +285,8 @@ CalCommand ParseCalCommand(const std::vector<std::string>& args, const Catalogue
             calendar = std::string(CalendarOption(*v, "--calendar").Key());
         } else if (auto v = in.Option("--format")) {
             const std::string f = ParseChoice(*v, "--format", {"text", "json", "pdf"});
-            if (f == "pdf") throw UsageError("--format pdf is not available on the command line yet; use text or json");
             command.json = f == "json";
+            command.pdf = f == "pdf";
         } else if (auto v = in.Option("-o")) {
             command.outputFile = *v;
         } else if (in.Flag("--monday")) {
@@ -369,9 +342,22 @@ std::vector<SheetMonth> CalMonths(const CalCommand& command, const Catalogues& c
     return months;
 }
 
+MonthPageSource CalPageSource(const CalCommand& command, const std::vector<SheetMonth>& months) {
+    MonthPageSource source;
+    source.months = months;
+    source.wholeYear = !command.month;
+    source.sheetYear = SheetYearText(command, months);
+    source.source = SourceName(command);
+    source.regionSheet = !command.region.empty();
+    source.mondayFirst = command.mondayFirst;
+    return source;
+}
+
 void WriteCalendarSheet(const CalCommand& command, const std::vector<SheetMonth>& months, std::string& out,
                         bool markToday) {
-    if (command.json)
+    if (command.pdf)
+        out += WritePdf(LayoutMonthPages(CalPageSource(command, months)));
+    else if (command.json)
         WriteJson(command, months, out);
     else
         WriteText(command, months, out, markToday);
@@ -383,7 +369,11 @@ int RunCalCommand(const std::vector<std::string>& args) {
         const CalCommand command = ParseCalCommand(args, catalogues);
         const CalendarDate t = Today();
         const DayNumber today = static_cast<DayNumber>(std::floor(GregorianToJD(t.day, t.month, t.year) + 0.5));
-        const std::vector<SheetMonth> months = CalMonths(command, catalogues, today);
+        // A printed page marks no today: it is read on other days.
+        const std::vector<SheetMonth> months =
+            CalMonths(command, catalogues, command.pdf ? std::nullopt : std::optional<DayNumber>(today));
+        if (command.pdf && command.outputFile.empty() && isatty(fileno(stdout)))
+            throw UsageError("refusing to write PDF to a terminal; use -o FILE or redirect");
         if (command.outputFile.empty()) {
             WriteCalendarSheet(command, months, out.Buffer(), !command.json && isatty(fileno(stdout)));
             return 0;

@@ -9,6 +9,7 @@
 
 #include "app/cli/output.h"
 #include "app/core/catalogues.h"
+#include "app/core/month_page_layout.h"
 #include "app/core/region_month.h"
 
 namespace chronel {
@@ -23,6 +24,7 @@ struct CalCommand {
     std::int64_t year = 1;
     bool mondayFirst = false;
     bool json = false;
+    bool pdf = false;        // an A4 page (the month, or the year on one page) as PDF
     std::string outputFile;  // empty: standard output
 };
 
@@ -36,7 +38,10 @@ CalCommand ParseCalCommand(const std::vector<std::string>& args, const Catalogue
 std::vector<SheetMonth> CalMonths(const CalCommand& command, const Catalogues& catalogues,
                                   std::optional<DayNumber> today);
 
-// The sheet as text or JSON. markToday: show today in reverse video (a terminal).
+// What the printed page of the sheet shows: its months, title and marks.
+MonthPageSource CalPageSource(const CalCommand& command, const std::vector<SheetMonth>& months);
+
+// The sheet as text, JSON or PDF. markToday: show today in reverse video (a terminal).
 void WriteCalendarSheet(const CalCommand& command, const std::vector<SheetMonth>& months, std::string& out,
                         bool markToday);
 

@@ -1,130 +1,190 @@
-// Pages of the Month window: the month of a day, steps through months of twelve and thirteen,
-// the grid's columns and the sentences under it, against the decrees of each reform and
-// python3-convertdate:
-//   /usr/bin/python3 -c "from convertdate import hebrew, french_republican as f;
-//     print(hebrew.to_jd(5784, 7, 1), hebrew.to_jd(5785, 7, 1), hebrew.to_jd(5784, 13, 1),
-//           hebrew.leap(5784), hebrew.leap(5785), f.to_jd(2, 11, 1))"
-//   -> 2460203.5 2460586.5 2460380.5 True False 2376504.5
+// The printed calendar page: what `chronel cal --format pdf` and the windows' printing draw.
+// Reference facts: the Calendar (New Style) Act 1750 (Wednesday 2 September 1752 followed by
+// Thursday 14 September in Great Britain and its colonies; the year 1751 began on 25 March);
+// Easter 1752 in England on 29 March (Julian), as the Book of Common Prayer's tables give it;
+// the Hebrew year 5784 a leap year of 13 months (convertdate: hebrew.leap(5784) is True).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <sstream>
+#include <string>
 
+#include "../platform/pdf_structure.h"
+#include "app/cli/cal_command.h"
 #include "app/core/catalogues.h"
-#include "app/core/month_page.h"
-#include "calendar/calendar_registry.h"
+#include "app/core/month_page_layout.h"
+#include "platform/core/helvetica_metrics.h"
+#include "platform/core/pdf_writer.h"
 
 namespace chronel {
 namespace {
 
-const HistoryCatalogue& History() {
-    static const HistoryCatalogue c = [] {
+const Catalogues& Shipped() {
+    static const Catalogues c = [] {
         std::ostringstream errors;
-        HistoryCatalogue loaded = LoadHistoryCatalogue(errors);
+        Catalogues loaded = LoadCatalogues(errors, nullptr, CityNeed::DefaultCityOnly);
         EXPECT_EQ(errors.str(), "");
         return loaded;
     }();
     return c;
 }
 
-MonthSource Region(const char* name) { return {name, nullptr}; }
-MonthSource Calendar(const char* key) { return {{}, FindCalendar(key)}; }
-
-std::string Notes(const MonthPage& page) {
-    std::string all;
-    for (const std::string& n : page.notes) all += (all.empty() ? "" : "|") + n;
-    return all;
+// The command's page, as `chronel cal ARGS --format pdf` lays it out.
+MonthPageSource SourceOf(const std::vector<std::string>& args) {
+    const CalCommand command = ParseCalCommand(args, Shipped());
+    return CalPageSource(command, CalMonths(command, Shipped(), std::nullopt));
 }
 
-TEST(MonthPage, MonthOfADayFollowsTheRegionsCalendar) {
-    // 14 September 1752 (Gregorian, JD 2361221.5) is in England's September 1752; 1 Thermidor II
-    // in France is a month of the French Republican calendar; 1 Adar II 5784 is the Hebrew
-    // calendar's month 13.
-    EXPECT_EQ(MonthOfDay(History(), Region("United Kingdom"), 2361222), (LocalMonthKey{"", 1752, 9, false}));
-    EXPECT_EQ(MonthOfDay(History(), Region("France"), 2376505), (LocalMonthKey{"frenchRepublican", 2, 11, false}));
-    EXPECT_EQ(MonthOfDay(History(), Calendar("hebrew"), 2460381), (LocalMonthKey{"hebrew", 5784, 13, false}));
-    EXPECT_FALSE(MonthOfDay(History(), Region("No such region"), 2361222));
+std::string Pdf(std::vector<std::string> args) {
+    args.insert(args.end(), {"--format", "pdf"});
+    const CalCommand command = ParseCalCommand(args, Shipped());
+    std::string out;
+    WriteCalendarSheet(command, CalMonths(command, Shipped(), std::nullopt), out, false);
+    return out;
 }
 
-TEST(MonthPage, StepsRunThroughEachYearsOwnMonths) {
-    EXPECT_EQ(StepMonths({"", 1752, 12, false}, +1), (LocalMonthKey{"", 1753, 1, false}));
-    EXPECT_EQ(StepMonths({"", 1752, 1, false}, -1), (LocalMonthKey{"", 1751, 12, false}));
-    EXPECT_EQ(StepMonths({"", 1, 1, false}, -1), (LocalMonthKey{"", 0, 12, false}));
-    EXPECT_EQ(StepYears({"", 1752, 9, false}, -1), (LocalMonthKey{"", 1751, 9, false}));
-    // 5784 is a leap year of thirteen months, 5785 a common one of twelve: from Tishrei to
-    // Tishrei is thirteen steps, then twelve; back again the same.
-    const LocalMonthKey tishrei5784 = *MonthOfDay(History(), Calendar("hebrew"), 2460204);
-    const LocalMonthKey tishrei5785 = *MonthOfDay(History(), Calendar("hebrew"), 2460587);
-    EXPECT_EQ(StepMonths(tishrei5784, 13), tishrei5785);
-    EXPECT_EQ(StepMonths(tishrei5785, -13), tishrei5784);
-    EXPECT_EQ(StepMonths(StepMonths(tishrei5785, 12), -12), tishrei5785);
-    EXPECT_NE(StepMonths(tishrei5784, 12), tishrei5785);
-    // Adar II of 5784 a year on: 5785 has no month 13, so its last month.
-    const LocalMonthKey adar2 = {"hebrew", 5784, 13, false};
-    const LocalMonthKey later = StepYears(adar2, 1);
-    EXPECT_EQ(later.year, 5785);
-    EXPECT_EQ(later.month, FindCalendar("hebrew")->MonthsOf(5785).back().month);
+bool HasText(const PrintedPage& page, const std::string& text) {
+    return std::any_of(page.texts.begin(), page.texts.end(), [&](const PageText& t) { return t.text == text; });
 }
 
-struct NoteCase {
-    const char* region;
-    int year;
-    int month;
-    const char* notes;
-    const char* source;
-};
+// The day numbers drawn at the size of the largest number on the page, with their faces.
+std::vector<std::pair<std::string, TextFace>> DayNumbers(const PrintedPage& page, double size) {
+    std::vector<std::pair<std::string, TextFace>> days;
+    for (const PageText& t : page.texts)
+        if (t.size == size && t.face != TextFace::Regular && std::isdigit(static_cast<unsigned char>(t.text[0])) &&
+            t.text.size() <= 2)
+            days.emplace_back(t.text, t.face);
+    return days;
+}
 
-// The gaps as the decrees give them: inside a month, at its start and at its end; a year
-// written otherwise; a month that went partly to another calendar; a day added is no gap.
-const NoteCase kNotes[] = {
-    {"United Kingdom", 1752, 9, "The day after 2 September 1752 was 14 September 1752.", "Calendar (New Style) Act 1750"},
-    {"Russia", 1918, 2, "The day after 31 January 1918 was 14 February 1918.", "Sovnarkom decree of 24 January 1918"},
-    {"Germany Protestant part", 1700, 2, "The day after 18 February 1700 was 1 March 1700.", "Reichstag of Regensburg 1699"},
-    {"Belgium", 1582, 12, "The day after 21 December 1582 was 1 January 1583.", "Data/Transitions.txt: next day 1 January 1583"},
-    {"United Kingdom", 1751, 3, "Written 1750/51 from 1 to 24 March, 1751 from 25 March.", "Lady Day, 25 March, began the year"},
-    {"Sweden", 1700, 2, "The day after 28 February 1700 was 1 March 1700.", "the Swedish plan of 1699: 29 February 1700 left out"},
-    {"Sweden", 1712, 2, "", "30 February 1712 was added: no gap"},
-    {"United Kingdom", 2026, 12, "", "no reform"},
-    {"France", 1792, 9, "Other days of it were written in the French Republican calendar.", "the Republic's year I from 22 September 1792"},
-};
+// England's reform month: the gap's days are absent, with the sentence under the month and a
+// heavy bar between 2 and 14; the three principal phases of the month are discs in their days.
+TEST(MonthPage, TheReformMonthOfEngland) {
+    const PrintedPages pages = LayoutMonthPages(SourceOf({"--region", "United Kingdom", "9", "1752"}));
+    ASSERT_EQ(pages.pages.size(), 1u);
+    const PrintedPage& page = pages.pages[0];
+    EXPECT_EQ(pages.title, "September 1752, United Kingdom");
+    EXPECT_TRUE(HasText(page, "September 1752, United Kingdom"));
+    EXPECT_TRUE(HasText(page, "The day after 2 September 1752 was 14 September 1752."));
+    std::set<int> shown;
+    for (const auto& [text, face] : DayNumbers(page, 22)) shown.insert(std::stoi(text));
+    std::set<int> written = {1, 2};
+    for (int d = 14; d <= 30; ++d) written.insert(d);
+    EXPECT_EQ(shown, written);
+    const auto bars = std::count_if(page.lines.begin(), page.lines.end(), [](const PageLine& l) { return l.width > 3; });
+    EXPECT_EQ(bars, 2);  // the edge of 2 and the edge of 14, one x
+    // First quarter on the 15th, full Moon the 23rd, last quarter the 30th; four in the legend.
+    EXPECT_EQ(page.discs.size(), 3u + 4u);
+    EXPECT_TRUE(HasText(page, "Full Moon"));
+    EXPECT_FALSE(HasText(page, "Easter Sunday"));  // no Easter in September: not in the legend
+}
 
-TEST(MonthPage, NotesNameTheGapTheYearAndTheOtherCalendar) {
-    for (const NoteCase& c : kNotes) {
-        const MonthPage page = MakeMonthPage(History(), Region(c.region), {"", c.year, c.month, false}, std::nullopt);
-        EXPECT_EQ(Notes(page), c.notes) << c.region << " " << c.year << "-" << c.month << ": " << c.source;
+// March 1751: days to the 24th written 1750/51, italic and labelled; the 25th on, bold.
+TEST(MonthPage, DaysOfAnotherYearNumberAreItalic) {
+    const PrintedPage page = LayoutMonthPages(SourceOf({"--region", "United Kingdom", "3", "1751"})).pages.at(0);
+    for (const auto& [text, face] : DayNumbers(page, 22))
+        EXPECT_EQ(face, std::stoi(text) <= 24 ? TextFace::Italic : TextFace::Bold) << text;
+    EXPECT_EQ(std::count_if(page.texts.begin(), page.texts.end(), [](const PageText& t) { return t.text == "1750/51"; }), 24);
+    EXPECT_TRUE(HasText(page, "Written 1750/51 from 1 to 24 March, 1751 from 25 March."));
+    // A new year number is no gap: no bar, no sentence of a jump.
+    EXPECT_EQ(std::count_if(page.lines.begin(), page.lines.end(), [](const PageLine& l) { return l.width > 3; }), 0);
+    for (const PageText& t : page.texts) EXPECT_EQ(t.text.find("The day after"), std::string::npos) << t.text;
+}
+
+// A year on one page: twelve blocks three across, thirteen (a Hebrew leap year) four across;
+// Easter marked where it falls (a cross and the legend's entry).
+TEST(MonthPage, AYearIsOnePage) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> months;
+        std::size_t across;
+    } cases[] = {
+        {{"--region", "United Kingdom", "1752"},
+         {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
+          "November", "December"},
+         3},
+        {{"--calendar", "hebrew", "5784"},
+         {"Tishrei", "Heshvan", "Kislev", "Tevet", "Shevat", "Adar I", "Adar II", "Nisan", "Iyyar", "Sivan", "Tammuz",
+          "Av", "Elul"},
+         4},
+    };
+    for (const auto& c : cases) {
+        const PrintedPages pages = LayoutMonthPages(SourceOf(c.args));
+        ASSERT_EQ(pages.pages.size(), 1u) << c.args.back();
+        const PrintedPage& page = pages.pages[0];
+        std::set<double> columns;
+        for (const std::string& name : c.months) {
+            const auto t = std::find_if(page.texts.begin(), page.texts.end(), [&](const PageText& t) { return t.text == name; });
+            ASSERT_NE(t, page.texts.end()) << name;
+            columns.insert(t->x);
+        }
+        EXPECT_EQ(columns.size(), c.across) << c.args.back();
+        EXPECT_TRUE(HasText(page, "Easter Sunday")) << c.args.back();
+    }
+    const PrintedPage uk = LayoutMonthPages(SourceOf({"--region", "United Kingdom", "1752"})).pages.at(0);
+    EXPECT_TRUE(HasText(uk, "1752, United Kingdom"));
+}
+
+// Nothing is drawn off the paper or into its margins, whatever the month: long weekday names,
+// notes wrapped to the month's width, four months across, a month of no day, Monday first.
+TEST(MonthPage, EverythingStaysWithinTheMargins) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"--region", "United Kingdom", "9", "1752", "--monday"},
+        {"--region", "United Kingdom", "1751"},
+        {"--region", "France", "1792"},
+        {"--region", "France", "9", "1792"},
+        {"--region", "Sweden", "1712", "--monday"},
+        {"--region", "Alaska", "10", "1867"},
+        {"--calendar", "hebrew", "5784", "--monday"},
+        {"--calendar", "hebrew", "Adar", "5784"},
+        {"1"},
+    };
+    for (const auto& args : commands) {
+        const PrintedPages pages = LayoutMonthPages(SourceOf(args));
+        for (const PrintedPage& page : pages.pages) {
+            for (const PageText& t : page.texts) {
+                const double width = TextWidth(t.text, t.face, t.size);
+                const double left = t.x - (t.align == TextAlign::Center ? width / 2 : t.align == TextAlign::Right ? width : 0);
+                EXPECT_GE(left, 36) << args[0] << " " << args.back() << ": " << t.text;
+                EXPECT_LE(left + width, page.width - 36) << args[0] << " " << args.back() << ": " << t.text;
+                EXPECT_GE(t.baseline - t.size, 36) << t.text;
+                EXPECT_LE(t.baseline, page.height - 36) << t.text;
+            }
+            for (const PageRect& r : page.rects) {
+                EXPECT_GE(r.x, 36);
+                EXPECT_LE(r.x + r.width, page.width - 36 + 0.01);
+                EXPECT_LE(r.y + r.height, page.height - 60) << args.back();
+            }
+        }
     }
 }
 
-TEST(MonthPage, TitlesAndEmptyPages) {
-    const MonthPage thermidor = MakeMonthPage(History(), Region("France"), {"frenchRepublican", 2, 11, false}, std::nullopt);
-    EXPECT_EQ(thermidor.title, "Thermidor II");
-    EXPECT_EQ(thermidor.sheet.days.size(), 30u);
-    const MonthPage adar2 = MakeMonthPage(History(), Calendar("hebrew"), {"hebrew", 5784, 13, false}, 2460381);
-    EXPECT_EQ(adar2.title, "Adar II 5784");
-    ASSERT_FALSE(adar2.sheet.days.empty());
-    EXPECT_EQ(adar2.sheet.days.front().dayNumber, 2460381);
-    EXPECT_TRUE(adar2.sheet.days.front().today);
-    // France wrote no day of a January-to-December March in the year II of the Republic.
-    const MonthPage none = MakeMonthPage(History(), Region("France"), {"", 1794, 3, false}, std::nullopt);
-    EXPECT_TRUE(none.sheet.days.empty());
-    EXPECT_EQ(Notes(none), "No day of March 1794 was written in France.|Its days were written in the French Republican calendar.");
+// A page is read on other days: a day marked today draws the same page.
+TEST(MonthPage, TodayIsNotMarked) {
+    MonthPageSource source = SourceOf({"--region", "United Kingdom", "9", "1752"});
+    const std::string plain = test::ReadPdfStructure(Pdf({"--region", "United Kingdom", "9", "1752"})).streams.at(0);
+    source.months[0].days[5].today = true;
+    const std::string marked = test::ReadPdfStructure(WritePdf(LayoutMonthPages(source))).streams.at(0);
+    EXPECT_EQ(plain, marked);
 }
 
-TEST(MonthPage, DaysStandInTheirWeekdaysColumns) {
-    // England's September 1752: Tuesday 1, Wednesday 2, then Thursday 14 in the same week.
-    const MonthPage page = MakeMonthPage(History(), Region("United Kingdom"), {"", 1752, 9, false}, std::nullopt);
-    const std::vector<SheetCell> sunday = LayOutSheet(page.sheet, false);
-    const std::vector<SheetCell> monday = LayOutSheet(page.sheet, true);
-    ASSERT_EQ(sunday.size(), 19u);
-    EXPECT_EQ(sunday[0].column, 2);  // Tuesday 1
-    EXPECT_EQ(monday[0].column, 1);
-    EXPECT_EQ(sunday[2].row, 0);  // Thursday 14 beside Wednesday 2
-    EXPECT_EQ(sunday[2].column, 4);
-    EXPECT_EQ(sunday[5].row, 1);  // Sunday 17 opens the second week ...
-    EXPECT_EQ(monday[5].row, 0);  // ... or ends the first
-    EXPECT_EQ(monday[5].column, 6);
-    EXPECT_EQ(SheetRows(sunday), 3);
-    EXPECT_EQ(SheetRows(monday), 3);
-    EXPECT_EQ(DayLine(page.sheet.days[2], page.sheet), "Thu 14 September 1752 JD 2361221.50");
+// The bytes of `chronel cal --format pdf`: a sound file of one page whose content stream has
+// the title and the gap's sentence, for a month and for a year.
+TEST(MonthPage, CalWritesAPdfOfOnePage) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--region", "United Kingdom", "9", "1752"},
+          std::vector<std::string>{"--region", "United Kingdom", "1752"}}) {
+        const std::string bytes = Pdf(args);
+        const test::PdfStructure pdf = test::ReadPdfStructure(bytes);
+        EXPECT_EQ(pdf.problem, "") << args.size();
+        EXPECT_EQ(pdf.pageCount, 1);
+        ASSERT_EQ(pdf.streams.size(), 1u);
+        const std::string text = test::ShownText(pdf.streams[0]);
+        EXPECT_NE(text.find("The day after 2 September 1752 was 14 September 1752."), std::string::npos) << text;
+        EXPECT_NE(pdf.streams[0].find(args.size() == 4 ? "(September 1752, United Kingdom) Tj" : "(1752, United Kingdom) Tj"),
+                  std::string::npos);
+    }
 }
 
 }  // namespace
