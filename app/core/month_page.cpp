@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/core/sheet_notes.h"
 #include "astro/core/lunar_phases.h"
 #include "calendar/calendar_names.h"
 #include "calendar/calendar_registry.h"
@@ -64,30 +65,6 @@ std::string GapSentence(const HistoryCatalogue& history, const CRegion& region, 
     if (months < -6) months += 12;
     if (months < 0 || (months == 0 && b.day <= expected.day)) return {};
     return "The day after " + LocalDateText(a) + " was " + LocalDateText(b) + ".";
-}
-
-// As `chronel cal` writes it: the runs of days written with another year than the title's.
-std::string YearNote(const SheetMonth& month, const std::string& sheetYear) {
-    bool other = false;
-    for (const SheetDay& d : month.days) other = other || d.yearAsWritten != sheetYear;
-    if (!other) return {};
-    std::string note = "Written";
-    for (std::size_t i = 0; i < month.days.size();) {
-        std::size_t j = i;
-        while (j + 1 < month.days.size() && month.days[j + 1].yearAsWritten == month.days[i].yearAsWritten) ++j;
-        const SheetDay& from = month.days[i];
-        const SheetDay& to = month.days[j];
-        note += (i ? ", " : " ") + from.yearAsWritten;
-        if (j + 1 == month.days.size() && i > 0)
-            note += " from " + std::to_string(from.day);
-        else if (i == j)
-            note += " on " + std::to_string(from.day);
-        else
-            note += " from " + std::to_string(from.day) + " to " + std::to_string(to.day);
-        note += " " + month.name;
-        i = j + 1;
-    }
-    return note + ".";
 }
 
 std::string CalendarName(const std::string& key) {
@@ -192,15 +169,14 @@ MonthPage MakeMonthPage(const HistoryCatalogue& history, const MonthSource& sour
         // at its ends, the day before the first and the day after the last.
         std::vector<DayNumber> firsts{sheet.days.front().dayNumber - 1};
         for (std::size_t i = 1; i < sheet.days.size(); ++i)
-            if (sheet.days[i].dayNumber == sheet.days[i - 1].dayNumber + 1 && sheet.days[i].day != sheet.days[i - 1].day + 1)
-                firsts.push_back(sheet.days[i - 1].dayNumber);
+            if (DateJumpsAfter(sheet, i - 1)) firsts.push_back(sheet.days[i - 1].dayNumber);
         firsts.push_back(sheet.days.back().dayNumber);
         const DayNumberRange range = ChronelDayRange();
         for (const DayNumber first : firsts) {
             if (!range.Contains(first) || !range.Contains(first + 1)) continue;
             if (std::string s = GapSentence(history, *region, first); !s.empty()) page.notes.push_back(std::move(s));
         }
-        if (const std::string y = YearNote(sheet, page.year); !y.empty()) page.notes.push_back(y);
+        if (const std::string y = WrittenYearsNote(sheet, page.year); !y.empty()) page.notes.push_back(y);
     }
     for (const std::string& other : sheet.otherCalendars)
         page.notes.push_back(std::string(sheet.days.empty() ? "Its days" : "Other days of it") + " were written in the " +

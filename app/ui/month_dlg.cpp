@@ -13,6 +13,7 @@
 #include "app/core/today.h"
 #include "app/ui/contains_completer.h"
 #include "app/ui/month_grid.h"
+#include "app/ui/month_printing.h"
 #include "calendar/calendar_registry.h"
 #include "calendar/day_numbers.h"
 #include "history/core/region_names.h"
@@ -263,8 +264,30 @@ void MonthDlg::StepYear(int years) {
 QString MonthDlg::Title() const { return title_->text(); }
 QString MonthDlg::Notes() const { return notes_->text(); }
 
-// Printing and the PDF export of the page shown.
-void MonthDlg::PrintMonth() {}
-void MonthDlg::ExportMonthPdf() {}
+// The page shown as the printed page lays it out (month_page_layout.h): the month's days
+// without today, which a page read later does not mark.
+PrintedPages MonthDlg::PagesToPrint() const {
+    MonthPageSource printed;
+    SheetMonth month = page_.sheet;
+    for (SheetDay& d : month.days) d.today = false;
+    printed.months = {std::move(month)};
+    printed.sheetYear = page_.year;
+    const MonthSource source = source_;
+    printed.source = source.calendar && source.region.empty() ? std::string(source.calendar->Name()) : source.region;
+    printed.regionSheet = !source.region.empty();
+    printed.mondayFirst = MondayFirst();
+    return LayoutMonthPages(printed);
+}
+
+void MonthDlg::PrintMonth() {
+    if (hasPage_) PrintMonthPages(this, PagesToPrint());
+}
+
+void MonthDlg::ExportMonthPdf() {
+    if (!hasPage_) return;
+    QString name = Title() + QStringLiteral(".pdf");
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));  // "1750/51" is no folder
+    chronel::ExportMonthPdf(this, PagesToPrint(), name);
+}
 
 }  // namespace chronel

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/core/month_page.h"
+#include "platform/core/printed_page.h"
 
 class QCheckBox;
 class QComboBox;
@@ -68,8 +69,13 @@ public:
     QString Title() const;
     QString Notes() const;  // the sentences under the grid, one a line
 
+    // The month shown as printed pages (one; today unmarked).
+    PrintedPages PagesToPrint() const;
+
 public slots:
+    // The print dialog, then the month shown on the printer (PrintMonthPages).
     void PrintMonth();
+    // A save dialog, then the month shown as a PDF file (month_printing.h's ExportMonthPdf).
     void ExportMonthPdf();
 
 private:

@@ -8,6 +8,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "app/core/sheet_notes.h"
 #include "astro/core/lunar_phases.h"
 
 namespace chronel {
@@ -226,7 +227,7 @@ void MonthGrid::paintEvent(QPaintEvent* event) {
         if (d.easter) PaintCross(p, QRectF(inner.right() - 3 - mark * 0.8, markTop - mark * 0.1, mark * 0.8, mark * 1.2), ink);
         // A reform gap: the days before it and after it are neighbours in the grid, so a red
         // line marks the left edge of the first day after it.
-        if (i > 0 && d.dayNumber == days[i - 1].dayNumber + 1 && d.day != days[i - 1].day + 1) {
+        if (i > 0 && DateJumpsAfter(page_.sheet, i - 1)) {
             p.setPen(QPen(kTodayFrame, 2, Qt::DashLine));
             p.drawLine(QPointF(cell.left() + 1, cell.top() + 2), QPointF(cell.left() + 1, cell.bottom() - 2));
         }

@@ -35,7 +35,7 @@ std::string Notes(const MonthPage& page) {
     return all;
 }
 
-TEST(MonthPage, MonthOfADayFollowsTheRegionsCalendar) {
+TEST(MonthWindowPage, MonthOfADayFollowsTheRegionsCalendar) {
     // 14 September 1752 (Gregorian, JD 2361221.5) is in England's September 1752; 1 Thermidor II
     // in France is a month of the French Republican calendar; 1 Adar II 5784 is the Hebrew
     // calendar's month 13.
@@ -45,7 +45,7 @@ TEST(MonthPage, MonthOfADayFollowsTheRegionsCalendar) {
     EXPECT_FALSE(MonthOfDay(History(), Region("No such region"), 2361222));
 }
 
-TEST(MonthPage, StepsRunThroughEachYearsOwnMonths) {
+TEST(MonthWindowPage, StepsRunThroughEachYearsOwnMonths) {
     EXPECT_EQ(StepMonths({"", 1752, 12, false}, +1), (LocalMonthKey{"", 1753, 1, false}));
     EXPECT_EQ(StepMonths({"", 1752, 1, false}, -1), (LocalMonthKey{"", 1751, 12, false}));
     EXPECT_EQ(StepMonths({"", 1, 1, false}, -1), (LocalMonthKey{"", 0, 12, false}));
@@ -87,14 +87,14 @@ const NoteCase kNotes[] = {
     {"France", 1792, 9, "Other days of it were written in the French Republican calendar.", "the Republic's year I from 22 September 1792"},
 };
 
-TEST(MonthPage, NotesNameTheGapTheYearAndTheOtherCalendar) {
+TEST(MonthWindowPage, NotesNameTheGapTheYearAndTheOtherCalendar) {
     for (const NoteCase& c : kNotes) {
         const MonthPage page = MakeMonthPage(History(), Region(c.region), {"", c.year, c.month, false}, std::nullopt);
         EXPECT_EQ(Notes(page), c.notes) << c.region << " " << c.year << "-" << c.month << ": " << c.source;
     }
 }
 
-TEST(MonthPage, TitlesAndEmptyPages) {
+TEST(MonthWindowPage, TitlesAndEmptyPages) {
     const MonthPage thermidor = MakeMonthPage(History(), Region("France"), {"frenchRepublican", 2, 11, false}, std::nullopt);
     EXPECT_EQ(thermidor.title, "Thermidor II");
     EXPECT_EQ(thermidor.sheet.days.size(), 30u);
@@ -109,7 +109,7 @@ TEST(MonthPage, TitlesAndEmptyPages) {
     EXPECT_EQ(Notes(none), "No day of March 1794 was written in France.|Its days were written in the French Republican calendar.");
 }
 
-TEST(MonthPage, DaysStandInTheirWeekdaysColumns) {
+TEST(MonthWindowPage, DaysStandInTheirWeekdaysColumns) {
     // England's September 1752: Tuesday 1, Wednesday 2, then Thursday 14 in the same week.
     const MonthPage page = MakeMonthPage(History(), Region("United Kingdom"), {"", 1752, 9, false}, std::nullopt);
     const std::vector<SheetCell> sunday = LayOutSheet(page.sheet, false);

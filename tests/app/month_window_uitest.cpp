@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "app/core/today.h"
 #include "app/ui/calendar_app.h"
@@ -171,6 +172,29 @@ private slots:
         QVERIFY(f.window->ChooseSource("Region of row A"));
         QCOMPARE(f.window->Title(), QString("September 1752"));
         QCOMPARE(f.window->Page().sheet.days.size(), std::size_t(19));
+    }
+
+    // Print and Export PDF take the page shown: its month, its region, its first weekday.
+    void printsTheMonthShown() {
+        EnglandSeptember1752 f;
+        QVERIFY(ButtonNamed(*f.window, "&Print..."));
+        QVERIFY(ButtonNamed(*f.window, "&Export PDF..."));
+        const auto texts = [&] {
+            std::vector<std::string> all;
+            const PrintedPages pages = f.window->PagesToPrint();
+            for (const PrintedPage& p : pages.pages)
+                for (const PageText& t : p.texts) all.push_back(t.text);
+            return all;
+        };
+        const auto has = [](const std::vector<std::string>& all, const std::string& text) {
+            return std::find(all.begin(), all.end(), text) != all.end();
+        };
+        QCOMPARE(f.window->PagesToPrint().pages.size(), std::size_t(1));
+        QVERIFY(has(texts(), "September 1752, United Kingdom"));
+        QVERIFY(has(texts(), "14"));
+        QVERIFY(!has(texts(), "13"));  // the gap is printed as the window shows it
+        QTest::mouseClick(ButtonNamed(*f.window, "Next month"), Qt::LeftButton);
+        QVERIFY(has(texts(), "October 1752, United Kingdom"));
     }
 
     // Monday first moves the first column and is kept in the settings; a window opened with
