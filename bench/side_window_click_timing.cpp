@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "app/core/today.h"
@@ -62,6 +63,15 @@ void PressAndSettle(QWindow* window, QPoint at) {
 __attribute__((noinline)) double TimedPress(QWindow* window, QPoint at) {
     const auto start = std::chrono::steady_clock::now();
     PressAndSettle(window, at);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The first opening: the window made, filled and painted. Out of line for callgrind too:
+//   valgrind --tool=callgrind --toggle-collect='*TimedOpen*' ... 40 1 open month
+__attribute__((noinline)) double TimedOpen(const std::function<void()>& open) {
+    const auto start = std::chrono::steady_clock::now();
+    open();
+    QCoreApplication::processEvents();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -125,10 +135,7 @@ int main(int argc, char** argv) {
         else
             main.OnOpenAlmanac();
     };
-    const auto openStart = std::chrono::steady_clock::now();
-    openIt();
-    QCoreApplication::processEvents();
-    const double firstOpenMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - openStart).count();
+    const double firstOpenMs = TimedOpen(openIt);
     QWidget* side = calendars ? static_cast<QWidget*>(main.CalendarsWindow())
                     : month   ? static_cast<QWidget*>(main.MonthWindow())
                               : main.AlmanacWindow();

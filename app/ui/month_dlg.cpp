@@ -89,7 +89,9 @@ MonthDlg::MonthDlg(std::shared_ptr<const HistoryCatalogue> history, QWidget* par
     title_ = new QLabel(this);
     QFont titleFont = title_->font();
     titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    // The size of the grid's day numbers: one more font to load would cost the opening more
+    // than anything else it does.
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
     title_->setFont(titleFont);
     title_->setAlignment(Qt::AlignCenter);
     title_->setAccessibleName(QStringLiteral("Month shown"));
