@@ -1,8 +1,6 @@
 #include "app/core/month_page.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
 
 #include "app/core/sheet_notes.h"
@@ -20,9 +18,6 @@ const CRegion* RegionOf(const HistoryCatalogue& history, const std::string& name
     return i ? &history.regions[*i] : nullptr;
 }
 
-// The months of a year of the key's calendar, for stepping.
-std::vector<CalendarMonth> MonthsOfKey(const CalendarSystem& calendar, std::int64_t year) { return calendar.MonthsOf(year); }
-
 std::size_t IndexIn(const std::vector<CalendarMonth>& months, int month, bool leapMonth) {
     for (std::size_t i = 0; i < months.size(); ++i)
         if (months[i].month == month && months[i].leapMonth == leapMonth) return i;
@@ -36,10 +31,10 @@ std::string LocalDateText(const LocalDate& local) {
     return std::to_string(local.day) + " " + LocalMonthText(local, g_monthNames) + " " + LocalYearText(local);
 }
 
-// The sentence for two days that follow each other when the second's date comes later than the
-// day after the first's in the first's calendar (England's 14 September 1752 after 2 September; Russia's
-// 14 February 1918 after 31 January), both written in months of January to December; else
-// empty. The year numbers are not compared: a year style may begin a new number on any day.
+// The sentence for two days that follow each other when the second's date comes later than
+// the day after the first's in the first's calendar (England's 14 September 1752 after
+// 2 September; Russia's 14 February 1918 after 31 January), both written in months of January
+// to December; else empty. The year numbers are not compared: a year style may begin a new number on any day.
 std::string GapSentence(const HistoryCatalogue& history, const CRegion& region, DayNumber first) {
     const CurrentDay dayA = CurrentDayAt(static_cast<double>(first) - 0.5);
     const CurrentDay dayB = CurrentDayAt(static_cast<double>(first) + 0.5);
@@ -99,7 +94,7 @@ LocalMonthKey StepMonths(const LocalMonthKey& key, int months) {
     }
     const CalendarSystem* calendar = FindCalendar(k.calendar);
     if (!calendar) return k;
-    std::vector<CalendarMonth> list = MonthsOfKey(*calendar, k.year);
+    std::vector<CalendarMonth> list = calendar->MonthsOf(k.year);
     std::size_t i = IndexIn(list, k.month, k.leapMonth);
     if (i == list.size()) return k;
     for (int step = months; step != 0; step += step > 0 ? -1 : 1) {
@@ -109,7 +104,7 @@ LocalMonthKey StepMonths(const LocalMonthKey& key, int months) {
             --i;
         } else {
             k.year += step > 0 ? 1 : -1;
-            list = MonthsOfKey(*calendar, k.year);
+            list = calendar->MonthsOf(k.year);
             if (list.empty()) return key;
             i = step > 0 ? 0 : list.size() - 1;
         }
@@ -125,7 +120,7 @@ LocalMonthKey StepYears(const LocalMonthKey& key, int years) {
     if (k.calendar.empty()) return k;
     const CalendarSystem* calendar = FindCalendar(k.calendar);
     if (!calendar) return k;
-    const std::vector<CalendarMonth> list = MonthsOfKey(*calendar, k.year);
+    const std::vector<CalendarMonth> list = calendar->MonthsOf(k.year);
     if (list.empty()) return key;
     std::size_t i = IndexIn(list, k.month, k.leapMonth);
     if (i == list.size()) i = list.size() - 1;
