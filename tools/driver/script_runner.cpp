@@ -333,29 +333,48 @@ namespace chronel {
 //                        month<TAB>DAY<TAB>Wed 2 September 1752 JD 2361220.50[ MARKS] a day
 //                        (DayLine; " shown" after the main window's day),
 //                        month<TAB>note<TAB>TEXT a sentence under the grid
+//   get month of|title|weeks|notes   those lines of the dump alone
 //   click month DAY      click the first day of that number in the grid
 //   click month NAME     click previous, next, previousYear, nextYear or mondayFirst
 //   select month TEXT    pick the region or calendar TEXT ("Region of row A", "Hebrew calendar")
 bool ScriptRunner::RunMonthLine(const std::string& action, std::istringstream& in,
                                 const std::function<bool(const std::string&)>& fail) {
     MonthDlg* window = m_main.MonthWindow();
-    if (action != "dump" && action != "click" && action != "select")
+    if (action != "dump" && action != "get" && action != "click" && action != "select")
         return fail("action '" + action + "' does not apply to the Month window");
     if (!window) {
         if (action != "dump") return fail("window 'month' is not created");
         m_out << "month\t-\t#not-created\n";
         return true;
     }
-    if (action == "dump") {
-        const MonthPage& page = window->Page();
+    const auto ofLine = [&] {
         const MonthSource source = window->Source();
         m_out << "month\tof\t" << window->SourceText(window->SourceIndex()).toStdString() << '\t'
               << (source.calendar ? std::string(source.calendar->Key()) : source.region) << '\n';
-        m_out << "month\ttitle\t" << window->Title().toStdString() << '\n';
+    };
+    const auto titleLine = [&] { m_out << "month\ttitle\t" << window->Title().toStdString() << '\n'; };
+    const auto weeksLine = [&] {
         m_out << "month\tweeks\t" << (window->MondayFirst() ? "Monday" : "Sunday") << '\t';
         const std::vector<int> weeks = window->Grid()->WeekNumbers();
         for (std::size_t i = 0; i < weeks.size(); ++i) m_out << (i ? " " : "") << weeks[i];
         m_out << '\n';
+    };
+    if (action == "get") {
+        std::string what;
+        in >> what;
+        if (what == "of") ofLine();
+        else if (what == "title") titleLine();
+        else if (what == "weeks") weeksLine();
+        else if (what == "notes")
+            for (const std::string& n : window->Page().notes) m_out << "month\tnote\t" << n << '\n';
+        else return fail("no line '" + what + "' in the Month window (of, title, weeks, notes)");
+        return true;
+    }
+    if (action == "dump") {
+        const MonthPage& page = window->Page();
+        ofLine();
+        titleLine();
+        weeksLine();
         const std::optional<DayNumber> shown = window->Grid()->ShownDay();
         for (const SheetDay& d : page.sheet.days)
             m_out << "month\t" << d.day << '\t' << DayLine(d, page.sheet) << (shown == d.dayNumber ? " shown" : "") << '\n';
