@@ -244,8 +244,14 @@ void MonthDlg::ShowKey(const std::optional<LocalMonthKey>& key) {
 void MonthDlg::ShowPage() {
     if (!hasPage_) return;
     grid_->ShowPage(page_, MondayFirst(), day_);
+    // A title longer than its fixed room (a long month name of a calendar) is cut with "...";
+    // the tooltip and Title() keep it whole.
     const QString title = Q(page_.title);
-    if (title_->text() != title) title_->setText(title);
+    const QString shown = QFontMetrics(title_->font()).elidedText(title, Qt::ElideRight, title_->width() - 4);
+    if (title_->text() != shown) {
+        title_->setText(shown);
+        title_->setToolTip(shown == title ? QString() : title);
+    }
     QString notes;
     for (const std::string& n : page_.notes) notes += (notes.isEmpty() ? QString() : QStringLiteral("\n")) + Q(n);
     if (notes_->text() != notes) notes_->setText(notes);
@@ -263,7 +269,7 @@ void MonthDlg::StepYear(int years) {
     ShowPage();
 }
 
-QString MonthDlg::Title() const { return title_->text(); }
+QString MonthDlg::Title() const { return Q(page_.title); }
 QString MonthDlg::Notes() const { return notes_->text(); }
 
 // The page shown as the printed page lays it out (month_page_layout.h): the month's days
