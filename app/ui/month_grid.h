@@ -7,7 +7,8 @@
 // Marks: the shown day filled with the selection colour, today framed, Easter Sunday a small
 // cross, a principal phase of the Moon a small disc (new: dark; full: light; quarters: half
 // lit, as seen from the north), a day written with another year number than the title's on a
-// tinted ground, and the year written under the day where it begins or differs at the start.
+// tinted ground, the year written under the day where it begins or differs at the start, and a
+// red line before the first day after a reform gap (DateJumpsAfter).
 // A tooltip gives each day's full date (DayTip); a click on a day reports it.
 
 #include <QWidget>
