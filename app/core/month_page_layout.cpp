@@ -84,6 +84,12 @@ std::vector<std::string> Wrap(const std::string& text, TextFace face, double siz
     return lines;
 }
 
+// size, or smaller so that text is no wider than width points (a long region's title).
+double FittedSize(const std::string& text, TextFace face, double size, double width) {
+    const double w = TextWidth(text, face, size);
+    return w > width ? size * width / w : size;
+}
+
 void AddText(PrintedPage& page, double x, double baseline, double size, TextFace face, TextAlign align,
              std::string text, double gray = 0) {
     page.texts.push_back({x, baseline, size, face, align, gray, std::move(text)});
@@ -260,7 +266,9 @@ std::size_t MaxWeeks(const MonthPageSource& source) {
 PrintedPage MonthPage(const MonthPageSource& source, const SheetMonth& m) {
     PrintedPage page;
     const double width = page.width - 2 * kMargin;
-    AddText(page, page.width / 2, 78, 24, TextFace::Bold, TextAlign::Center, MonthPageTitle(source, &m));
+    const std::string title = MonthPageTitle(source, &m);
+    AddText(page, page.width / 2, 78, FittedSize(title, TextFace::Bold, 24, width), TextFace::Bold, TextAlign::Center,
+            title);
     AddText(page, page.width / 2, 98, 10, TextFace::Regular, TextAlign::Center,
             std::string("Weeks begin on ") + (source.mondayFirst ? "Monday" : "Sunday") + ".", 0.3);
     const std::size_t weeks = std::max<std::size_t>(Weeks(m, source.mondayFirst).size(), 5);
@@ -278,7 +286,9 @@ PrintedPage MonthPage(const MonthPageSource& source, const SheetMonth& m) {
 PrintedPage YearPage(const MonthPageSource& source) {
     PrintedPage page;
     const double width = page.width - 2 * kMargin;
-    AddText(page, page.width / 2, 66, 20, TextFace::Bold, TextAlign::Center, MonthPageTitle(source, nullptr));
+    const std::string title = MonthPageTitle(source, nullptr);
+    AddText(page, page.width / 2, 66, FittedSize(title, TextFace::Bold, 20, width), TextFace::Bold, TextAlign::Center,
+            title);
     AddText(page, page.width / 2, 82, 8.5, TextFace::Regular, TextAlign::Center,
             std::string("Weeks begin on ") + (source.mondayFirst ? "Monday" : "Sunday") + ".", 0.3);
     const std::size_t count = source.months.size();
@@ -295,8 +305,10 @@ PrintedPage YearPage(const MonthPageSource& source) {
         const SheetMonth& m = source.months[i];
         const double x = kMargin + static_cast<double>(i % across) * (blockWidth + gutter);
         const double y0 = top + static_cast<double>(i / across) * blockHeight;
-        AddText(page, x + style.weekColumn + (blockWidth - style.weekColumn) / 2, y0 + 10, 10.5, TextFace::Bold,
-                TextAlign::Center, m.name + (m.leapMonth ? " (leap)" : ""));
+        const std::string name = m.name + (m.leapMonth ? " (leap)" : "");
+        AddText(page, x + style.weekColumn + (blockWidth - style.weekColumn) / 2, y0 + 10,
+                FittedSize(name, TextFace::Bold, 10.5, blockWidth - style.weekColumn), TextFace::Bold,
+                TextAlign::Center, name);
         double y = AddMonthGrid(page, source, m, x, y0 + 15, blockWidth, style) + 8;
         for (const std::string& note : NotesOf(source, m))
             for (const std::string& l : Wrap(note, TextFace::Regular, 6.5, blockWidth)) {

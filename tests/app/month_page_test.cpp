@@ -136,6 +136,8 @@ TEST(MonthPage, EverythingStaysWithinTheMargins) {
         {"--region", "France", "9", "1792"},
         {"--region", "Sweden", "1712", "--monday"},
         {"--region", "Alaska", "10", "1867"},
+        {"--region", "Switzerland Protestant cantons", "9", "1701"},  // a long title
+        {"--region", "Duchy of Westphalia", "1584"},
         {"--calendar", "hebrew", "5784", "--monday"},
         {"--calendar", "hebrew", "Adar", "5784"},
         {"1"},

@@ -19,7 +19,7 @@ cmp -s "$dir/file.pdf" "$dir/redirect.pdf" || fail "-o FILE and the redirect dif
 
 # A terminal: script(1) gives the command one. The message and the usage line, no PDF.
 if command -v script >/dev/null; then
-  script -qec "env -u DISPLAY $chronel cal 1752 --format pdf" /dev/null >"$dir/tty.txt" 2>&1
+  script -qec "env -u DISPLAY $chronel cal 1752 --format pdf" /dev/null </dev/null >"$dir/tty.txt" 2>&1
   got=$?
   [ "$got" -eq 2 ] || fail "terminal: status $got"
   grep -q "^chronel cal: refusing to write PDF to a terminal; use -o FILE or redirect" "$dir/tty.txt" ||
