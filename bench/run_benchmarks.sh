@@ -20,4 +20,6 @@ if [ -x "$build/bench/side-window-click-timing" ]; then
   "$build/bench/side-window-click-timing" 5000 20 both almanac
   echo "== click timing with the Calendars window open"
   "$build/bench/side-window-click-timing" 5000 20 both calendars
+  echo "== click timing with the Month window open; its opening and a month step"
+  "$build/bench/side-window-click-timing" 5000 20 both month
 fi

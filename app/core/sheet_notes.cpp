@@ -4,10 +4,7 @@
 
 namespace chronel {
 
-namespace {
-
-// "Written 1750/51 from 1 to 24 March, 1751 from 25 March."
-std::string YearNote(const SheetMonth& month, const std::string& sheetYear) {
+std::string WrittenYearsNote(const SheetMonth& month, const std::string& sheetYear) {
     bool other = false;
     for (const SheetDay& d : month.days) other = other || d.yearAsWritten != sheetYear;
     if (!other) return {};
@@ -30,11 +27,9 @@ std::string YearNote(const SheetMonth& month, const std::string& sheetYear) {
     return note + ".";
 }
 
-}  // namespace
-
 std::string SheetMonthNote(const SheetMonth& m, const std::string& sheetYear, const std::string& source,
                            bool regionSheet) {
-    std::string note = regionSheet ? YearNote(m, sheetYear) : std::string();
+    std::string note = regionSheet ? WrittenYearsNote(m, sheetYear) : std::string();
     if (m.days.empty()) note = "No day of " + m.name + " " + sheetYear + " was written in " + source + ".";
     for (const std::string& key : m.otherCalendars) {
         const CalendarSystem* other = FindCalendar(key);

@@ -18,6 +18,10 @@ namespace chronel {
 std::string SheetMonthNote(const SheetMonth& month, const std::string& sheetYear, const std::string& source,
                            bool regionSheet);
 
+// "Written 1750/51 from 1 to 24 March, 1751 from 25 March.": the runs of days written with
+// another year than sheetYear; empty when every day has sheetYear.
+std::string WrittenYearsNote(const SheetMonth& month, const std::string& sheetYear);
+
 // Whether the written date jumps between the day at `index` and the next: they are days that
 // follow each other, but the second is not the next day of the month (2 then 14 September 1752).
 // A new year number alone (24 March 1750/51, 25 March 1751) is no jump.

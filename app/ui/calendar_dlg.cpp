@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QCompleter>
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -17,6 +16,7 @@
 #include <QShortcut>
 #include <QPainter>
 #include <QScreen>
+#include <cmath>
 #include <iostream>
 #include <map>
 
@@ -29,7 +29,9 @@
 #include "app/core/trace.h"
 #include "app/ui/about_dlg.h"
 #include "app/ui/calendars_dlg.h"
+#include "app/ui/contains_completer.h"
 #include "app/ui/keys_box.h"
+#include "app/ui/month_dlg.h"
 #include "app/ui/quick_button.h"
 #include "app/ui/user_settings.h"
 #include "astro/core/almanac_year.h"
@@ -115,6 +117,7 @@ constexpr std::array<int, 2> kFeastLineY = {247, 279};
 // The Calendars button, in the row of Today, Locations and Computus; the clock-time sign, after
 // the Moonset field. Dialog units.
 constexpr int kCalendarsButtonX = 414, kCalendarsButtonY = 18, kCalendarsButtonWidth = 50, kCalendarsButtonHeight = 14;
+constexpr int kMonthButtonX = 486;  // after the Calendars button, as wide and as high
 constexpr int kClockSignX = 485, kClockSignY = 151, kClockSignWidth = 80, kClockSignHeight = 14;
 
 // The Moon picture's place: pixel (275, 307) of a layout where a horizontal dialog unit was
@@ -170,6 +173,11 @@ void CCalendarDlg::OnInitDialog() {
     m_calendarsAction->setShortcutContext(Qt::WindowShortcut);
     connect(m_calendarsAction, &QAction::triggered, this, &CCalendarDlg::OnOpenCalendars);
     addAction(m_calendarsAction);
+    m_monthAction = new QAction("Month", this);
+    m_monthAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    m_monthAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_monthAction, &QAction::triggered, this, &CCalendarDlg::OnOpenMonth);
+    addAction(m_monthAction);
     ConnectHandlers();
     ConnectShortcuts();
     NameControls(MainDialogAccessibleNames());
@@ -198,6 +206,12 @@ void CCalendarDlg::OnInitDialog() {
     m_calendarsButton->setAutoDefault(false);
     m_calendarsButton->setToolTip("The day in every calendar (Ctrl+K)");
     connect(m_calendarsButton, &QPushButton::clicked, this, &CCalendarDlg::OnOpenCalendars);
+
+    m_monthButton = new QPushButton("Month", this);
+    m_monthButton->setGeometry(Units().Rect(kMonthButtonX, kCalendarsButtonY, kCalendarsButtonWidth, kCalendarsButtonHeight));
+    m_monthButton->setAutoDefault(false);
+    m_monthButton->setToolTip("The month of the day as a grid of weeks (Ctrl+M)");
+    connect(m_monthButton, &QPushButton::clicked, this, &CCalendarDlg::OnOpenMonth);
 
     m_clockSign = new QLabel("clock time", this);
     m_clockSign->setGeometry(Units().Rect(kClockSignX, kClockSignY, kClockSignWidth, kClockSignHeight));
@@ -235,11 +249,7 @@ void CCalendarDlg::RegionListCompleter(QObject* field) {
     for (int list : {kRegionAList, kRegionBList}) {
         auto* combo = qobject_cast<QComboBox*>(Control(list));
         if (!combo || !combo->isEditable() || (field != combo && field != combo->lineEdit()) || combo->completer()) continue;
-        auto* completer = new QCompleter(combo->model(), combo);
-        completer->setCaseSensitivity(Qt::CaseInsensitive);
-        completer->setFilterMode(Qt::MatchContains);
-        completer->setCompletionMode(QCompleter::PopupCompletion);
-        combo->setCompleter(completer);
+        AddContainsCompleter(combo);
     }
 }
 
@@ -286,11 +296,13 @@ bool CCalendarDlg::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     // A text field would take Ctrl+K as "delete to the end of the line"; here it opens the
-    // Calendars window, from whichever control has the focus.
-    if (event->type() == QEvent::ShortcutOverride &&
-        QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == m_calendarsAction->shortcut()) {
-        event->ignore();
-        return true;
+    // Calendars window, from whichever control has the focus (and Ctrl+M the Month window).
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
+        if (keys == m_calendarsAction->shortcut() || keys == m_monthAction->shortcut()) {
+            event->ignore();
+            return true;
+        }
     }
     return TemplateDialog::eventFilter(watched, event);
 }
@@ -423,6 +435,8 @@ void CCalendarDlg::AttachSettings(std::unique_ptr<QSettings> settings) {
     if (ValidCalendarSettings({stored.islamicShiftDays, calendars.mayanCorrelation})) calendars.islamicShiftDays = stored.islamicShiftDays;
     if (ValidCalendarSettings({calendars.islamicShiftDays, stored.mayanCorrelation})) calendars.mayanCorrelation = stored.mayanCorrelation;
     SetCalendarSettings(calendars);
+    m_monthMondayFirst = settings->value(kMonthMondayFirstSetting, false).toBool();
+    if (m_monthDlg) m_monthDlg->SetMondayFirst(m_monthMondayFirst);
     m_settings = std::move(settings);
 }
 
@@ -486,6 +500,30 @@ void CCalendarDlg::OnOpenCalendars() {
         m_calendarsDlg->adjustSize();
         PlaceBeside(this, m_calendarsDlg);
     }
+}
+
+bool CCalendarDlg::MonthShown() const { return m_monthDlg && m_monthDlg->isVisible(); }
+
+void CCalendarDlg::ShowMonthWindow() {
+    if (!MonthShown()) return;  // closed, it costs a change of day nothing
+    m_monthDlg->ShowDay(static_cast<DayNumber>(std::floor(m_dates.m_jd + 0.5)), SelectedRegion(kRegionAList));
+}
+
+void CCalendarDlg::OnOpenMonth() {
+    const bool created = !m_monthDlg;
+    if (created) {
+        // The history half of the catalogues, kept alive by the window as long as it needs it.
+        m_monthDlg = new MonthDlg(std::shared_ptr<const HistoryCatalogue>(m_catalogues, m_catalogues.get()), this);
+        m_monthDlg->SetMondayFirst(m_monthMondayFirst);
+        m_monthDlg->SetGoToDay([this](DayNumber day) { GoToDayNumber(day); });
+        m_monthDlg->SetMondayFirstChanged([this](bool on) {
+            m_monthMondayFirst = on;
+            KeepSettings({{kMonthMondayFirstSetting, on}});
+        });
+    }
+    ShowSideWindow(m_monthDlg);
+    ShowMonthWindow();
+    if (created) PlaceBeside(this, m_monthDlg);
 }
 
 void CCalendarDlg::GoToDayNumber(DayNumber day) {
@@ -592,7 +630,12 @@ void CCalendarDlg::ShowFeastLine(std::size_t row, const std::string& text) {
 std::string CCalendarDlg::FeastLine(std::size_t row) const { return m_feastLines.at(row)->toolTip().toStdString(); }
 
 // A pick in a region list recomputes only its own row; the rest of the report stays as it is.
-void CCalendarDlg::OnSelchangeRegionA() { ShowRegionRow(0, kRegionAList, kRowAFields); }
+// Row A's region is also the Month window's; UpdateAllPanels comes here after every change of
+// day, so an open Month window follows both.
+void CCalendarDlg::OnSelchangeRegionA() {
+    ShowRegionRow(0, kRegionAList, kRowAFields);
+    ShowMonthWindow();
+}
 void CCalendarDlg::OnSelchangeRegionB() { ShowRegionRow(1, kRegionBList, kRowBFields); }
 
 void CCalendarDlg::ShowRegionRow(std::size_t row, int list, const std::array<int, 5>& fields) {

@@ -30,6 +30,7 @@ namespace chronel {
 
 class AlmanacDlg;
 class CalendarsDlg;
+class MonthDlg;
 class CComputusDlg;
 class CLocationsDlg;
 
@@ -93,6 +94,11 @@ public:
     // again; while it is shown every change of day also computes the day in every calendar.
     void OnOpenCalendars();
     CalendarsDlg* CalendarsWindow() const { return m_calendarsDlg; }
+
+    // The Month window (Ctrl+M, the Month button): created on first use, then shown again;
+    // while it is shown it follows every change of day and of row A's region.
+    void OnOpenMonth();
+    MonthDlg* MonthWindow() const { return m_monthDlg; }
 
     // Goes to the civil day of a day number (its midnight), as a typed Julian Day does.
     void GoToDayNumber(DayNumber day);
@@ -166,6 +172,8 @@ private:
     std::string ExportAlmanacYear(int year, bool iCalendar) const;
     bool AlmanacShown() const;
     bool CalendarsShown() const;
+    bool MonthShown() const;
+    void ShowMonthWindow();  // the day and row A's region, to an open Month window
     void BuildMenuBar();
     QMenu* AddCalendarSettingsItems(QMenu* settings);
     void CheckCalendarSettingsItems();
@@ -185,12 +193,16 @@ private:
     std::array<QAction*, 2> m_mayanCorrelationActions{};  // 584283, 584285
     QAction* m_almanacAction = nullptr;
     QAction* m_calendarsAction = nullptr;
+    QAction* m_monthAction = nullptr;
     QAction* m_aboutAction = nullptr;
     AlmanacDlg* m_almanacDlg = nullptr;
     CalendarsDlg* m_calendarsDlg = nullptr;
+    MonthDlg* m_monthDlg = nullptr;
+    bool m_monthMondayFirst = false;  // the Month window's weeks; kept in the settings
     QMenuBar* m_menuBar = nullptr;
     QLabel* m_clockSign = nullptr;
     QPushButton* m_calendarsButton = nullptr;
+    QPushButton* m_monthButton = nullptr;
     QLabel* m_asWrittenNote = nullptr;
     std::array<QLabel*, 2> m_feastLines{};
     DayReport m_report;

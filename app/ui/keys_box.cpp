@@ -22,6 +22,7 @@ constexpr KeyLine kKeys[] = {
     {"Ctrl+C", "copy the day as `chronel day` writes it, or the selected text"},
     {"Ctrl+L", "the Almanac window"},
     {"Ctrl+K", "the Calendars window"},
+    {"Ctrl+M", "the Month window"},
     {"F1", "the About box"},
     {"Escape", "close the window (the main window ends the program)"},
     {"Enter in a row of the Calendars window", "go to the date typed into that row"},

@@ -45,6 +45,7 @@ void CCalendarDlg::BuildMenuBar() {
     windows->addAction("Com&putus", this, &CCalendarDlg::OnOpenComputus);
     windows->addAction(m_almanacAction);
     windows->addAction(m_calendarsAction);
+    windows->addAction(m_monthAction);
 
     QMenu* settings = m_menuBar->addMenu("&Settings");
     settings->addAction(m_clockTimeAction);

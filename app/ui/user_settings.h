@@ -32,5 +32,6 @@ inline constexpr const char* kClockTimeSetting = "display/clockTime";
 inline constexpr const char* kPhaseInUniversalTimeSetting = "display/phaseInUniversalTime";
 inline constexpr const char* kIslamicShiftSetting = "calendars/islamicShiftDays";
 inline constexpr const char* kMayanCorrelationSetting = "calendars/mayanCorrelation";
+inline constexpr const char* kMonthMondayFirstSetting = "month/mondayFirst";  // the Month window's weeks
 
 }  // namespace chronel

@@ -23,7 +23,8 @@ const char kUsage[] =
     "Runs the windows without a display and performs the actions of SCRIPT (or standard\n"
     "input), one per line: type W ID TEXT | key W ID KEY | click W ID | dblclick W ID |\n"
     "select W ID TEXT | dump W | get W ID. Windows: main, locations, computus, calendars\n"
-    "(rows by calendar key: dump calendars | get calendars KEY | type calendars KEY TEXT).\n";
+    "(rows by calendar key: dump calendars | get calendars KEY | type calendars KEY TEXT)\n"
+    "and month (dump month | click month DAY | click month next | select month TEXT).\n";
 
 QtMessageHandler g_defaultHandler = nullptr;
 void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {

@@ -1,6 +1,8 @@
 #include "tools/driver/script_runner.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -8,12 +10,16 @@
 #include <QListWidget>
 #include <QTest>
 #include <chrono>
+#include <algorithm>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <sstream>
 
 #include "app/ui/calendar_dlg.h"
 #include "app/ui/calendars_dlg.h"
+#include "app/ui/month_dlg.h"
+#include "app/ui/month_grid.h"
 #include "platform/ui/up_down.h"
 
 namespace chronel {
@@ -157,6 +163,7 @@ bool ScriptRunner::RunLine(const std::string& line, int lineNumber) {
     if (std::find(std::begin(kActions), std::end(kActions), action) == std::end(kActions))
         return fail("unknown action '" + action + "'");
     if (windowName == "calendars") return RunCalendarsLine(action, in, fail);
+    if (windowName == "month") return RunMonthLine(action, in, fail);
     if (windowName != "main" && windowName != "locations" && windowName != "computus")
         return fail("unknown window '" + windowName + "'");
     TemplateDialog* window = windowName == "main"        ? &m_main
@@ -312,6 +319,104 @@ bool ScriptRunner::RunCalendarsLine(const std::string& action, std::istringstrea
         Retype(fields[2], words.back());
     }
     QTest::keyClick(KeyTarget(fields.back()), Qt::Key_Return);
+    Settle();
+    return true;
+}
+
+}  // namespace chronel
+
+namespace chronel {
+
+// The Month window's days go by their number, its other controls by name:
+//   dump month           month<TAB>of<TAB>ITEM<TAB>REGION OR CALENDAR KEY, month<TAB>title<TAB>TITLE,
+//                        month<TAB>weeks<TAB>FIRST WEEKDAY<TAB>WEEK NUMBERS, then
+//                        month<TAB>DAY<TAB>Wed 2 September 1752 JD 2361220.50[ MARKS] a day
+//                        (DayLine; " shown" after the main window's day),
+//                        month<TAB>note<TAB>TEXT a sentence under the grid
+//   get month of|title|weeks|notes   those lines of the dump alone
+//   click month DAY      click the first day of that number in the grid
+//   click month NAME     click previous, next, previousYear, nextYear or mondayFirst
+//   select month TEXT    pick the region or calendar TEXT ("Region of row A", "Hebrew calendar")
+bool ScriptRunner::RunMonthLine(const std::string& action, std::istringstream& in,
+                                const std::function<bool(const std::string&)>& fail) {
+    MonthDlg* window = m_main.MonthWindow();
+    if (action != "dump" && action != "get" && action != "click" && action != "select")
+        return fail("action '" + action + "' does not apply to the Month window");
+    if (!window) {
+        if (action != "dump") return fail("window 'month' is not created");
+        m_out << "month\t-\t#not-created\n";
+        return true;
+    }
+    const auto ofLine = [&] {
+        const MonthSource source = window->Source();
+        m_out << "month\tof\t" << window->SourceText(window->SourceIndex()).toStdString() << '\t'
+              << (source.calendar ? std::string(source.calendar->Key()) : source.region) << '\n';
+    };
+    const auto titleLine = [&] { m_out << "month\ttitle\t" << window->Title().toStdString() << '\n'; };
+    const auto weeksLine = [&] {
+        m_out << "month\tweeks\t" << (window->MondayFirst() ? "Monday" : "Sunday") << '\t';
+        const std::vector<int> weeks = window->Grid()->WeekNumbers();
+        for (std::size_t i = 0; i < weeks.size(); ++i) m_out << (i ? " " : "") << weeks[i];
+        m_out << '\n';
+    };
+    if (action == "get") {
+        std::string what;
+        in >> what;
+        if (what == "of") ofLine();
+        else if (what == "title") titleLine();
+        else if (what == "weeks") weeksLine();
+        else if (what == "notes")
+            for (const std::string& n : window->Page().notes) m_out << "month\tnote\t" << n << '\n';
+        else return fail("no line '" + what + "' in the Month window (of, title, weeks, notes)");
+        return true;
+    }
+    if (action == "dump") {
+        const MonthPage& page = window->Page();
+        ofLine();
+        titleLine();
+        weeksLine();
+        const std::optional<DayNumber> shown = window->Grid()->ShownDay();
+        for (const SheetDay& d : page.sheet.days)
+            m_out << "month\t" << d.day << '\t' << DayLine(d, page.sheet) << (shown == d.dayNumber ? " shown" : "") << '\n';
+        for (const std::string& n : page.notes) m_out << "month\tnote\t" << n << '\n';
+        return true;
+    }
+    const std::string what = Rest(in);
+    if (action == "select") {
+        // The list is picked as a user picks it; the window must be on screen for that.
+        if (!window->isVisible()) m_main.OnOpenMonth();
+        QComboBox* list = window->findChild<QComboBox*>();
+        // "Region of row A" names the first item, whose text also names the region.
+        const QString item = what == "Region of row A" && list ? list->itemText(0) : QString::fromStdString(what);
+        if (!list || !PickItem(list, item)) return fail("no item '" + what + "' in the Month window's list");
+        return true;
+    }
+    if (!window->isVisible()) m_main.OnOpenMonth();
+    QWidget* target = nullptr;
+    QPoint at;
+    if (!what.empty() && std::all_of(what.begin(), what.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        const int day = std::stoi(what);
+        const std::vector<SheetDay>& days = window->Page().sheet.days;
+        for (std::size_t i = 0; i < days.size() && !target; ++i) {
+            if (days[i].day != day) continue;
+            target = window->Grid();
+            at = window->Grid()->DayRect(i).center();
+        }
+        if (!target) return fail("no day " + what + " in the month shown");
+    } else {
+        const std::map<std::string, QString> names = {{"previous", "Previous month"}, {"next", "Next month"},
+                                                      {"previousYear", "Previous year"}, {"nextYear", "Next year"}};
+        if (what == "mondayFirst") {
+            target = window->findChild<QCheckBox*>();
+        } else if (const auto it = names.find(what); it != names.end()) {
+            for (QPushButton* b : window->findChildren<QPushButton*>())
+                if (b->accessibleName() == it->second) target = b;
+        }
+        if (!target) return fail("no control '" + what + "' in the Month window");
+        at = target->rect().center();
+    }
+    QWidget* top = target->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, target->mapTo(top, at));
     Settle();
     return true;
 }

@@ -11,8 +11,8 @@
 //   get W ID          the dump line of one control
 //   key W ID KEY      KEY may also be a combination as Qt writes it: Ctrl+K, Ctrl+L
 //
-// Windows: main, locations, computus, and calendars, whose rows go by calendar key (see
-// RunCalendarsLine). Blank lines and lines starting with '#' are skipped.
+// Windows: main, locations, computus, calendars, whose rows go by calendar key (see
+// RunCalendarsLine), and month, whose days go by their number (see RunMonthLine). Blank lines and lines starting with '#' are skipped.
 
 #include <functional>
 #include <iosfwd>
@@ -34,6 +34,8 @@ private:
     bool RunLine(const std::string& line, int lineNumber);  // false: stop with status 2
     bool RunCalendarsLine(const std::string& action, std::istringstream& in,
                           const std::function<bool(const std::string&)>& fail);
+    bool RunMonthLine(const std::string& action, std::istringstream& in,
+                      const std::function<bool(const std::string&)>& fail);
 
     CCalendarDlg& m_main;
     std::ostream& m_out;
