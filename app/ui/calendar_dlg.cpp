@@ -29,6 +29,7 @@
 #include "app/core/trace.h"
 #include "app/ui/about_dlg.h"
 #include "app/ui/calendars_dlg.h"
+#include "app/ui/clues_dlg.h"
 #include "app/ui/contains_completer.h"
 #include "app/ui/keys_box.h"
 #include "app/ui/month_dlg.h"
@@ -524,6 +525,17 @@ void CCalendarDlg::OnOpenMonth() {
     ShowSideWindow(m_monthDlg);
     ShowMonthWindow();
     if (created) PlaceBeside(this, m_monthDlg);
+}
+
+void CCalendarDlg::OnOpenClues() {
+    const bool created = !m_cluesDlg;
+    if (created) {
+        m_cluesDlg = new CluesDlg(m_catalogues, this);
+        m_cluesDlg->SetRegion(SelectedRegion(kRegionAList));
+        m_cluesDlg->SetGoToDay([this](DayNumber day) { GoToDayNumber(day); });
+    }
+    ShowSideWindow(m_cluesDlg);
+    if (created) PlaceBeside(this, m_cluesDlg);
 }
 
 void CCalendarDlg::GoToDayNumber(DayNumber day) {

@@ -31,6 +31,7 @@ namespace chronel {
 class AlmanacDlg;
 class CalendarsDlg;
 class MonthDlg;
+class CluesDlg;
 class CComputusDlg;
 class CLocationsDlg;
 
@@ -99,6 +100,10 @@ public:
     // while it is shown it follows every change of day and of row A's region.
     void OnOpenMonth();
     MonthDlg* MonthWindow() const { return m_monthDlg; }
+    // The Clues window (Windows > Clues...): created on first use for row A's region, then
+    // shown again as it was left.
+    void OnOpenClues();
+    CluesDlg* CluesWindow() const { return m_cluesDlg; }
 
     // Goes to the civil day of a day number (its midnight), as a typed Julian Day does.
     void GoToDayNumber(DayNumber day);
@@ -198,6 +203,7 @@ private:
     AlmanacDlg* m_almanacDlg = nullptr;
     CalendarsDlg* m_calendarsDlg = nullptr;
     MonthDlg* m_monthDlg = nullptr;
+    CluesDlg* m_cluesDlg = nullptr;
     bool m_monthMondayFirst = false;  // the Month window's weeks; kept in the settings
     QMenuBar* m_menuBar = nullptr;
     QLabel* m_clockSign = nullptr;

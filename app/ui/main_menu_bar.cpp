@@ -46,6 +46,8 @@ void CCalendarDlg::BuildMenuBar() {
     windows->addAction(m_almanacAction);
     windows->addAction(m_calendarsAction);
     windows->addAction(m_monthAction);
+    windows->addAction("Cl&ues...", this, &CCalendarDlg::OnOpenClues)
+        ->setToolTip("Several clues of one dating at once: the days on which they all hold, or the clue that fails");
 
     QMenu* settings = m_menuBar->addMenu("&Settings");
     settings->addAction(m_clockTimeAction);

@@ -11,7 +11,12 @@
 #include <iostream>
 
 #include "app/core/catalogues.h"
+#include "app/ui/calendar_dlg.h"
 #include "app/ui/clues_dlg.h"
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
 
 using namespace chronel;
 
@@ -42,6 +47,27 @@ private slots:
         days->setFocus();
         QTest::keyClick(days, Qt::Key_Return);
         QCOMPARE(shown, std::optional<DayNumber>(2275221));
+    }
+
+    // Windows > Clues... opens it beside the main window, for row A's region, and a day chosen
+    // in it moves the main window.
+    void theWindowsMenuOpensIt() {
+        CCalendarDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QAction* clues = nullptr;
+        for (QMenu* menu : dlg.findChildren<QMenu*>())
+            for (QAction* a : menu->actions())
+                if (a->text() == "Cl&ues...") clues = a;
+        QVERIFY(clues);
+        clues->trigger();
+        QVERIFY(dlg.CluesWindow() && dlg.CluesWindow()->isVisible());
+        QCOMPARE(dlg.CluesWindow()->findChild<QComboBox*>()->currentText(), QString("Russia"));  // row A's default
+        dlg.CluesWindow()->findChild<QComboBox*>()->setCurrentText("United Kingdom");
+        dlg.CluesWindow()->SetClues("20 March 1516/17");
+        dlg.CluesWindow()->Search();
+        dlg.CluesWindow()->GoToLine(0);
+        QCOMPARE(dlg.GetText(1007), std::string("2275220.50"));
     }
 
     void cluesThatAgreeGiveTheDay() {
