@@ -57,6 +57,12 @@ CluesDlg::CluesDlg(std::shared_ptr<const Catalogues> catalogues, QWidget* parent
     all->addWidget(days_, 1);
     all->addLayout(bottom);
 
+    setTabOrder(region_, clues_);
+    setTabOrder(clues_, find_);
+    setTabOrder(find_, days_);
+    setTabOrder(days_, close);
+    clues_->setFocus();  // the clues are what one types first; the region is row A's
+
     connect(find_, &QPushButton::clicked, this, &CluesDlg::Search);
     connect(clues_, &QLineEdit::returnPressed, this, &CluesDlg::Search);
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
