@@ -39,9 +39,11 @@ LocalDateRowReport ComputeLocalDateRow(const std::string& region, const DateStat
     const std::optional<std::size_t> index = FindRegionByName(c.regions, region);
     if (!index) return row;
     const CRegion& r = c.regions[*index];
-    row.roman = RomanDateInRegion(r, dayNumber);
+    const ReckonedDay reckoned = ReckonDay(r, dayNumber);  // once for the Roman date and the feasts
+    row.roman = RomanDateOf(reckoned);
     if (c.feasts)
-        for (const std::size_t i : FeastsOfDay(*c.feasts, r, dayNumber)) row.feasts.push_back((*c.feasts)[i].names.front());
+        for (const std::size_t i : FeastsOfDay(*c.feasts, r, dayNumber, reckoned))
+            row.feasts.push_back((*c.feasts)[i].names.front());
     return row;
 }
 

@@ -95,6 +95,12 @@ std::string_view KeyWord(std::string_view word) {
 }  // namespace
 
 std::size_t FeastCatalogue::AddFeast(Feast feast) {
+    std::vector<std::string> keys;
+    for (const std::string& name : feast.names) keys.push_back(FeastNameKey(name));
+    return AddFeast(std::move(feast), keys);
+}
+
+std::size_t FeastCatalogue::AddFeast(Feast feast, const std::vector<std::string>& keys) {
     const std::size_t index = m_feasts.size();
     const FeastRule& rule = feast.rule;
     switch (rule.anchor) {
@@ -104,7 +110,7 @@ std::size_t FeastCatalogue::AddFeast(Feast feast) {
         case FeastAnchor::Easter: m_easter[rule.offset].push_back(index); break;
         case FeastAnchor::WeekdayAfter: m_weekdayAfter.push_back(index); break;
     }
-    for (const std::string& name : feast.names) m_names.emplace(FeastNameKey(name), index);
+    for (const std::string& key : keys) m_names.emplace(key, index);
     m_feasts.push_back(std::move(feast));
     return index;
 }
@@ -183,10 +189,14 @@ std::optional<std::size_t> FindFeast(const FeastCatalogue& catalogue, std::strin
 }
 
 std::vector<std::size_t> FeastsOfDay(const FeastCatalogue& catalogue, const CRegion& region, DayNumber day) {
+    if (catalogue.empty()) return {};
+    return FeastsOfDay(catalogue, region, day, ReckonDay(region, day));
+}
+
+std::vector<std::size_t> FeastsOfDay(const FeastCatalogue& catalogue, const CRegion& region, DayNumber day,
+                                     const ReckonedDay& r) {
     std::vector<std::size_t> found;
-    if (catalogue.empty()) return found;
-    const ReckonedDay r = ReckonDay(region, day);
-    if (r.kind == FeastReckoning::None) return found;
+    if (catalogue.empty() || r.kind == FeastReckoning::None) return found;
     const std::optional<DayNumber> easter = ComputusEaster(r.kind, r.year, region.m_name);
     const auto keep = [&](std::size_t i) {
         const Feast& f = catalogue[i];
@@ -227,8 +237,9 @@ std::vector<DayNumber> FeastDaysInYear(const FeastCatalogue& catalogue, std::siz
     return days;
 }
 
-std::string RomanDateInRegion(const CRegion& region, DayNumber day) {
-    const ReckonedDay r = ReckonDay(region, day);
+std::string RomanDateInRegion(const CRegion& region, DayNumber day) { return RomanDateOf(ReckonDay(region, day)); }
+
+std::string RomanDateOf(const ReckonedDay& r) {
     if (r.kind == FeastReckoning::None) return {};
     return RomanDateText(r.day, r.month, IsLeapYearOf(r.kind, r.year));
 }

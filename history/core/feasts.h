@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "calendar/calendar_system.h"
+#include "history/core/feast_reckoning.h"
 #include "history/core/transition.h"
 
 namespace chronel {
@@ -79,6 +80,8 @@ public:
     // Appends the feast and returns its index. A name whose key (FeastNameKey) already names
     // an earlier feast is left in names but does not find this feast.
     std::size_t AddFeast(Feast feast);
+    // The same with the names' keys already made (FeastNameKey of each name, in order).
+    std::size_t AddFeast(Feast feast, const std::vector<std::string>& keys);
 
     const std::vector<Feast>& Feasts() const { return m_feasts; }
     std::size_t size() const { return m_feasts.size(); }
@@ -116,6 +119,9 @@ std::optional<std::size_t> FindFeast(const FeastCatalogue& catalogue, std::strin
 // the midnight JD day - 0.5), in catalogue order; empty before the region's first transition,
 // under a calendar without the Julian months, or on a day no feast falls on.
 std::vector<std::size_t> FeastsOfDay(const FeastCatalogue& catalogue, const CRegion& region, DayNumber day);
+// The same with the day's reckoning already worked out (ReckonDay(region, day)).
+std::vector<std::size_t> FeastsOfDay(const FeastCatalogue& catalogue, const CRegion& region, DayNumber day,
+                                     const ReckonedDay& reckoned);
 
 // The days (Julian Day Numbers, ascending) on which the region kept feast feastIndex in the
 // year yearFrom1Jan (historical numbering, counted from 1 January, in the reckoning kept on
@@ -130,5 +136,7 @@ std::vector<DayNumber> FeastDaysInYear(const FeastCatalogue& catalogue, std::siz
 // on it; empty where that calendar has not the Julian months (or before the region's first
 // transition).
 std::string RomanDateInRegion(const CRegion& region, DayNumber day);
+// The same from the day's reckoning (ReckonDay).
+std::string RomanDateOf(const ReckonedDay& reckoned);
 
 }  // namespace chronel

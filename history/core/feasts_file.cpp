@@ -256,24 +256,31 @@ private:
             if (bar == std::string_view::npos) break;
             rest.remove_prefix(bar + 1);
         }
-        for (const std::string_view name : names)
-            if (FeastNameKey(name).empty()) return Fault("an empty name (or one without letters) among the names");
+        // Each name's key is made once: it is most of the cost of reading the file.
+        std::vector<std::string> nameKeys;
+        for (const std::string_view name : names) {
+            nameKeys.push_back(FeastNameKey(name));
+            if (nameKeys.back().empty()) return Fault("an empty name (or one without letters) among the names");
+        }
 
         for (int member = 1; member <= parsed.seriesLength; ++member) {
             Feast feast = pattern;
             feast.rule.offset += 7 * (member - 1);
-            for (const std::string_view name : names) {
-                std::string full = parsed.seriesLength > 1 ? MemberName(name, member) : std::string(name);
-                if (const std::optional<std::size_t> other = m_catalogue.ByNameKey(FeastNameKey(full))) {
+            std::vector<std::string> keys;
+            for (std::size_t n = 0; n < names.size(); ++n) {
+                std::string full = parsed.seriesLength > 1 ? MemberName(names[n], member) : std::string(names[n]);
+                std::string key = parsed.seriesLength > 1 ? FeastNameKey(full) : nameKeys[n];
+                if (const std::optional<std::size_t> other = m_catalogue.ByNameKey(key)) {
                     Fault("\"" + full + "\" already names the feast of line " +
                           std::to_string(m_catalogue[*other].line) + " (\"" + m_catalogue[*other].names.front() +
                           "\"); the name is dropped");
                     continue;
                 }
                 feast.names.push_back(std::move(full));
+                keys.push_back(std::move(key));
             }
             if (feast.names.empty()) continue;
-            m_catalogue.AddFeast(std::move(feast));
+            m_catalogue.AddFeast(std::move(feast), keys);
             ++m_result.feastsLoaded;
         }
     }
