@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -141,7 +142,9 @@ const QPixmap& MoonPicture(int resource) {
 // rest when it first opens. A trace echoes every city line, so tracing reads them all at once.
 std::shared_ptr<const Catalogues> LoadWindowCatalogues() {
     const CityNeed need = TraceStream() ? CityNeed::AllCities : CityNeed::DefaultCityOnly;
-    return std::make_shared<const Catalogues>(LoadCatalogues(std::cerr, TraceStream(), need, FeastNeed::Feasts));
+    // The feasts come after the first paint (LoadFeastsAfterFirstPaint): reading Feasts.txt
+    // was the larger part of what the feast lines added to the start-up.
+    return std::make_shared<const Catalogues>(LoadCatalogues(std::cerr, TraceStream(), need, FeastNeed::None));
 }
 
 CCalendarDlg::CCalendarDlg(QWidget* parent) : CCalendarDlg(LoadWindowCatalogues(), parent) {}
@@ -149,6 +152,18 @@ CCalendarDlg::CCalendarDlg(QWidget* parent) : CCalendarDlg(LoadWindowCatalogues(
 CCalendarDlg::CCalendarDlg(std::shared_ptr<const Catalogues> catalogues, QWidget* parent)
     : TemplateDialog(MainDialogTemplate(), parent, MakeArrowButton), m_catalogues(std::move(catalogues)) {
     OnInitDialog();
+    if (!m_catalogues->feasts) QTimer::singleShot(0, this, [this] { LoadFeastsAfterFirstPaint(); });
+}
+
+void CCalendarDlg::LoadFeastsAfterFirstPaint() {
+    if (m_catalogues->feasts) return;
+    auto withFeasts = std::make_shared<Catalogues>(*m_catalogues);
+    withFeasts->feasts = LoadFeastCatalogue(std::cerr);
+    m_catalogues = std::move(withFeasts);
+    // The rows again, now with their feasts.
+    for (LocalDateRowReport& row : m_report.localDates) row.region.clear();
+    OnSelchangeRegionA();
+    OnSelchangeRegionB();
 }
 
 CCalendarDlg::~CCalendarDlg() = default;

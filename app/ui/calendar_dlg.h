@@ -103,6 +103,9 @@ public:
     // The Clues window (Windows > Clues...): created on first use for row A's region, then
     // shown again as it was left.
     void OnOpenClues();
+    // Reads Feasts.txt when the catalogues came without it, and shows the rows' feasts: the
+    // window asks for it once its first paint is done.
+    void LoadFeastsAfterFirstPaint();
     CluesDlg* CluesWindow() const { return m_cluesDlg; }
 
     // Goes to the civil day of a day number (its midnight), as a typed Julian Day does.

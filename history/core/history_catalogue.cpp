@@ -11,12 +11,14 @@ HistoryCatalogue LoadHistoryCatalogue(std::ostream& errors, FeastNeed feasts) {
     FillEraList(c.eras);
     FillStyleList(c.styles);
     LoadTransitions(DataFile("Transitions.txt"), c.regions, errors);
-    if (feasts == FeastNeed::Feasts) {
-        auto catalogue = std::make_shared<FeastCatalogue>();
-        LoadFeasts(DataFile("Feasts.txt"), *catalogue, errors);
-        c.feasts = std::move(catalogue);
-    }
+    if (feasts == FeastNeed::Feasts) c.feasts = LoadFeastCatalogue(errors);
     return c;
+}
+
+std::shared_ptr<const FeastCatalogue> LoadFeastCatalogue(std::ostream& errors) {
+    auto catalogue = std::make_shared<FeastCatalogue>();
+    LoadFeasts(DataFile("Feasts.txt"), *catalogue, errors);
+    return catalogue;
 }
 
 ReignTable LoadReignTable(std::ostream& errors) {

@@ -30,6 +30,9 @@ enum class FeastNeed { None, Feasts };
 // FeastNeed::Feasts, Feasts.txt; a faulty line of either file is reported on errors.
 HistoryCatalogue LoadHistoryCatalogue(std::ostream& errors, FeastNeed feasts = FeastNeed::None);
 
+// Feasts.txt alone (a window that reads it after its first paint); faults reported on errors.
+std::shared_ptr<const FeastCatalogue> LoadFeastCatalogue(std::ostream& errors);
+
 // Reigns.txt of this process's data folder (regnal years); faulty lines are reported on errors.
 // Loaded only by what shows or reads regnal years (`chronel day`, the window, a regnal date to
 // `chronel convert`).
