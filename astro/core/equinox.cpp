@@ -23,6 +23,19 @@ SolarSeasonInstant ApparentSeasonInstant(int year, SeasonKind kind) {
     // moves about 1° a day, so it is near zero there and far from the jump at 180°).
     auto offset = [target](double jde) { return Signed(ApparentSunAt(jde).longitude - target); };
     const double guess = SeasonJDE(year, kind);
+    // First Newton's steps with the Sun's mean motion as the slope (360° in a tropical year;
+    // the true motion differs by at most 3.4 %, so each step leaves at most 3.4 % of the error):
+    // from the guess's minutes to 0.01 s in three or four evaluations of the series, where the
+    // bracketed search below takes seven or more.
+    constexpr double kMeanMotion = 360.0 / 365.242189;  // degrees a day
+    constexpr double kTolerance = 1e-7;                   // days
+    double x = guess;
+    for (int i = 0; i < 8; ++i) {
+        const double step = offset(x) / kMeanMotion;
+        x -= step;
+        if (std::fabs(step) < kTolerance) return {x, x - DeltaTDays(x)};
+        if (std::fabs(x - guess) > 16) break;  // far off: the bracketed search decides
+    }
     // Table 27.C keeps the guess within minutes for years -1000..3000; the bracket widens for
     // years beyond, where the mean polynomials drift further.
     double jde = guess;
