@@ -1,5 +1,6 @@
 #include "app/core/date_state.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,9 +8,13 @@
 namespace chronel {
 namespace {
 
-std::string Format(const char* fmt, double v) {
+// "%.2f": std::to_chars with a precision writes what printf writes with it, without the
+// format parsing that made this a tenth of a day's CSV row.
+std::string TwoDecimals(double v) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, v);
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+    if (ec == std::errc()) return std::string(buf, end);
+    std::snprintf(buf, sizeof buf, "%.2f", v);
     return buf;
 }
 std::string Int(long long v) { return std::to_string(v); }
@@ -55,8 +60,8 @@ int WeekOfYear(double jd, double firstDayJD) {
 
 DatePanelTexts FormatDatePanels(const DateState& s) {
     DatePanelTexts t;
-    t.julianDay = Format("%.2f", s.m_jd);
-    t.modifiedJulianDay = Format("%.2f", s.m_mjd);
+    t.julianDay = TwoDecimals(s.m_jd);
+    t.modifiedJulianDay = TwoDecimals(s.m_mjd);
     t.gregYear = Int(std::llabs(s.m_gregYear));
     t.gregMonthItem = s.m_gregMonth - 1;
     t.gregDay = Int(s.m_gregDay);

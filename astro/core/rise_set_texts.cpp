@@ -11,6 +11,11 @@ const char kNoEvent[] = " ----- ";
 
 std::string ClockText(double hours) {
     const HoursMinutes hm = HoursToHM(hours);
+    if (hm.hours >= 0 && hm.hours < 100 && hm.minutes >= 0 && hm.minutes < 100) {
+        // "%02d:%02d" written by hand: snprintf was a tenth of a day's CSV row.
+        return {static_cast<char>('0' + hm.hours / 10), static_cast<char>('0' + hm.hours % 10), ':',
+                static_cast<char>('0' + hm.minutes / 10), static_cast<char>('0' + hm.minutes % 10)};
+    }
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02d:%02d", hm.hours, hm.minutes);
     return buffer;

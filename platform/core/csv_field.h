@@ -8,7 +8,11 @@
 namespace chronel {
 
 inline void AppendCsvValue(std::string& out, std::string_view value) {
-    if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
+    // One pass over the characters (find_first_of asks memchr of the set for each of them,
+    // which was the larger part of writing a CSV row of a day).
+    bool plain = true;
+    for (const char c : value) plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
+    if (plain) {
         out += value;
         return;
     }
