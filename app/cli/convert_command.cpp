@@ -9,6 +9,7 @@
 #include "app/cli/calendar_options.h"
 #include "app/cli/city_lookup.h"
 #include "app/cli/clue_conversion.h"
+#include "history/core/dating_clue_readers.h"
 #include "calendar/calendar_date_text.h"
 #include "app/cli/subcommand.h"
 #include "app/cli/csv_sink.h"
@@ -53,7 +54,8 @@ const char kConvertHelp[] =
     "                  region wrote it. A weekday after (before) a feast is never the feast\n"
     "                  day itself: a remark says so when the feast fell on that weekday; in the\n"
     "                  United Kingdom, Scotland and Ireland also a regnal year: \"3 June 9 Charles I\",\n"
-    "                  \"9 Car. I\", \"1 & 2 Philip and Mary\", \"anno regni regis Caroli nono\"\n"
+    "                  \"9 Car. I\", \"1 & 2 Philip and Mary\", \"anno regni regis Caroli nono\", and a\n"
+    "                  feast in a regnal year: \"Easter 11 Henry VIII\" (two days: it held two Easters)\n"
     "  --clue TEXT     instead of DATE, one clue of a dating, repeated for each clue: a date\n"
     "                  (\"20 March 1516/17\", or \"20 March\" without a year), a weekday (\"Friday\"),\n"
     "                  a year of grace (\"1517\", \"AD 1517\"), an indiction (\"ind. V\"; the year\n"
@@ -260,8 +262,13 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
                                                g_monthNames);
     // Not a written date, a Roman date or a feast phrase: perhaps a regnal date.
     std::vector<std::string> regnal;  // the regnal year of each reading of a regnal date
-    const std::optional<WrittenDateLookup> regnalLookup =
+    std::optional<WrittenDateLookup> regnalLookup =
         read.lookup || !command.era.empty() ? std::nullopt : TryRegnalDate(region, command.date, c, regnal);
+    // Or a feast dated by a regnal year ("Easter 11 Henry VIII").
+    if (!read.lookup && !regnalLookup && command.era.empty() && c.feasts)
+        if (const auto index = FindRegionIgnoringCase(c.regions, region))
+            regnalLookup = TryFeastInRegnalYear(command.date, ClueContext{c.regions[*index], c.eras, c.styles, g_monthNames},
+                                                *c.feasts, ReignsByNeed(std::cerr));
     if (!read.lookup && !regnalLookup) throw UsageError(read.error);
     const WrittenDateLookup& lookup = read.lookup ? *read.lookup : *regnalLookup;
 

@@ -164,6 +164,44 @@ ClueParse ReadRegnalClue(const ReignTableSource& reigns, std::string_view text, 
 
 }  // namespace
 
+std::optional<WrittenDateLookup> TryFeastInRegnalYear(std::string_view text, const ClueContext& context,
+                                                     const FeastCatalogue& feasts, const ReignTableSource& reigns) {
+    std::vector<std::size_t> starts;  // where each word begins
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] != ' ' && text[i] != ',' && (i == 0 || text[i - 1] == ' ' || text[i - 1] == ',')) starts.push_back(i);
+    // The regnal year is at the end: try its shortest form first ("9 Edward III" before
+    // "Michaelmas, 9 Edward III").
+    for (std::size_t k = starts.size(); k-- > 1;) {
+        const std::string_view right = text.substr(starts[k]);
+        std::string_view left = text.substr(0, starts[k]);
+        while (!left.empty() && (left.back() == ' ' || left.back() == ',')) left.remove_suffix(1);
+        const std::optional<RegnalDateText> regnal = ParseRegnalDate(right, context.monthNames);
+        if (!regnal || regnal->day || !NamesAnySovereign(reigns(), regnal->name)) continue;
+        const FeastPhraseReading feast = ReadFeastPhrase(feasts, left);
+        if (!feast.phrase || feast.phrase->year) continue;
+        ClueParse year = ReadRegnalClue(reigns, right, context);
+        if (!year.clue) {
+            WrittenDateLookup refused;
+            refused.problem = WrittenDateProblem::InvalidDate;
+            refused.explanation = year.error;
+            return refused;
+        }
+        std::vector<std::unique_ptr<DatingClue>> clues;
+        clues.push_back(std::make_unique<FeastEveryYearClue>(std::string(left), feasts, feast.feast, *feast.phrase, context));
+        clues.push_back(std::move(year.clue));
+        const ClueLookup found = ResolveClues(clues, context);
+        WrittenDateLookup lookup;
+        for (const ClueMatch& m : found.readings) lookup.readings.push_back({static_cast<double>(m.day) - 0.5, m.local});
+        if (lookup.readings.empty()) {
+            lookup.problem = WrittenDateProblem::NotWrittenThen;
+            lookup.explanation = "\"" + std::string(text) + "\": the region kept no " + std::string(left) + " in " +
+                                 std::string(right) + ".";
+        }
+        return lookup;
+    }
+    return std::nullopt;
+}
+
 std::vector<ClueReader> FeastAndRegnalClueReaders(const FeastCatalogue* feasts, const ReignTableSource& reigns) {
     std::vector<ClueReader> readers;
     // A regnal year first: "7 Henry VIII" is no feast, while a feast reader would name its

@@ -7,6 +7,8 @@
 // year as the region wrote it has the phrase on that day. A regnal year fixes the time: its
 // spans in the region (RegnalDateSpans); with a day and month, the days FindRegnalDate gives.
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "history/core/dating_clues.h"
@@ -18,5 +20,13 @@ namespace chronel {
 // The readers, in the order to try them; either source may be absent (nullptr feasts, an
 // empty reigns source), and then its kind is not read. Both must outlive the clues read.
 std::vector<ClueReader> FeastAndRegnalClueReaders(const FeastCatalogue* feasts, const ReignTableSource& reigns);
+
+// A feast dated by a regnal year ("Easter 11 Henry VIII", "Tuesday before Michaelmas, 9 Edward
+// III"): the text split where its last words are a regnal year without a day and its first a
+// feast phrase without a year, resolved as those two clues. Every day of that regnal year on
+// which the region kept the feast (two where the regnal year held it twice); nothing when the
+// text has no such split.
+std::optional<WrittenDateLookup> TryFeastInRegnalYear(std::string_view text, const ClueContext& context,
+                                                     const FeastCatalogue& feasts, const ReignTableSource& reigns);
 
 }  // namespace chronel

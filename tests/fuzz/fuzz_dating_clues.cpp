@@ -50,6 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::vector<ClueReader> readers =
         FeastAndRegnalClueReaders(&t.feasts, []() -> const ReignTable& { return t.reigns; });
 
+    // The whole text as a feast dated by a regnal year: read or not, never a failure, and
+    // its readings in day order.
+    if (const auto feastInYear = TryFeastInRegnalYear(text, context, t.feasts, []() -> const ReignTable& { return t.reigns; })) {
+        FUZZ_CHECK(feastInYear->readings.empty() == !feastInYear->explanation.empty());
+        for (std::size_t i = 1; i < feastInYear->readings.size(); ++i)
+            FUZZ_CHECK(feastInYear->readings[i - 1].jd < feastInYear->readings[i].jd);
+    }
+
     std::vector<std::unique_ptr<DatingClue>> clues;
     std::size_t start = 0;
     while (start <= text.size() && clues.size() < 6) {

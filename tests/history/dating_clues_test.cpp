@@ -231,6 +231,21 @@ TEST_F(DatingCluesTest, FeastsAndRegnalYearsAsClues) {
     EXPECT_EQ(Days(resolve({"Laetare 1516", "Sunday"}).readings), std::vector<DayNumber>{k20March1517 + 2});
     EXPECT_EQ(Days(resolve({"20 March 8 Henry VIII", "Friday"}).readings), std::vector<DayNumber>{k20March1517});
 
+    // A feast dated by a regnal year: 11 Henry VIII (22 April 1519 to 21 April 1520) held two
+    // Easters, 24 April 1519 and 8 April 1520 (python3-dateutil, EASTER_JULIAN); Michaelmas 1335,
+    // in 9 Edward III (from 25 January 1335), was a Friday, so the Tuesday before was 26 September.
+    const auto days = [](const std::optional<WrittenDateLookup>& r) {
+        std::vector<double> jds;
+        if (r)
+            for (const Reading& reading : r->readings) jds.push_back(reading.jd);
+        return jds;
+    };
+    EXPECT_EQ(days(TryFeastInRegnalYear("Easter 11 Henry VIII", context, feasts, source)),
+              (std::vector<double>{2275985.5, 2276335.5}));
+    EXPECT_EQ(days(TryFeastInRegnalYear("Tuesday before Michaelmas, 9 Edward III", context, feasts, source)),
+              std::vector<double>{2208934.5});
+    EXPECT_FALSE(TryFeastInRegnalYear("Easter 1519", context, feasts, source).has_value());
+
     // Refusals name the kind the reader took the text for.
     for (const auto& [text, error] : {std::pair<std::string, std::string>{"Martinmass 1517", "Martinmass"},
                                       {"40 Henry VIII", "Henry VIII"}}) {
