@@ -10,22 +10,9 @@ seconds=${FUZZ_SECONDS:-30}
 jobs=${JOBS:-1}
 
 CC=clang CXX=clang++ cmake -S "$root/tests/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-# One harness a line.
-harnesses=(
-  transitions_reader
-  city_reader
-  default_city_reader
-  typed_numbers
-  calendar_dates
-  written_date
-  batch_reader
-  zone_file
-  dating_clues
-  reigns_reader
-  feasts_reader
-  date_phrase
-)
-cmake --build "$build" -j "$jobs" --target "${harnesses[@]/#/fuzz_}"
+# The harnesses are those tests/fuzz/CMakeLists.txt names (it writes them to harnesses.txt).
+cmake --build "$build" -j "$jobs" --target fuzzers
+mapfile -t harnesses < "$build/harnesses.txt"
 
 status=0
 mkdir -p "$build/crashes"
