@@ -28,20 +28,11 @@ namespace {
 
 class DatingCluesTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_regions = new std::vector<CRegion>;
-        std::ostringstream errors;
-        LoadTransitions(std::string(CHRONEL_SOURCE_DIR) + "/Data/Transitions.txt", *s_regions, errors);
-    }
-    static void TearDownTestSuite() {
-        delete s_regions;
-        s_regions = nullptr;
-    }
 
     const CRegion& Named(std::string_view name) const {
-        const auto i = FindRegionByName(*s_regions, name);
+        const auto i = FindRegionByName(ShippedRegions(), name);
         EXPECT_TRUE(i.has_value()) << name;
-        return (*s_regions)[i.value_or(0)];
+        return (ShippedRegions())[i.value_or(0)];
     }
 
     ClueLookup Resolve(const CRegion& region, const std::vector<std::string>& texts) const {
@@ -64,11 +55,8 @@ protected:
         return days;
     }
 
-    static std::vector<CRegion>* s_regions;
     Catalogues c;
 };
-
-std::vector<CRegion>* DatingCluesTest::s_regions = nullptr;
 
 constexpr DayNumber k20March1517 = 2275221;  // Julian 20 March 1517, a Friday
 

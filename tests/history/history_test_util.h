@@ -56,6 +56,17 @@ inline const std::array<std::string, 12> kMonthNames = {"January", "February", "
                                                         "May",     "June",     "July",      "August",
                                                         "September", "October", "November", "December"};
 
+// The regions of the shipped Data/Transitions.txt, read once for the whole test program.
+inline const std::vector<CRegion>& ShippedRegions() {
+    static const std::vector<CRegion> regions = [] {
+        std::vector<CRegion> loaded;
+        std::ostringstream errors;
+        LoadTransitions(std::string(CHRONEL_SOURCE_DIR) + "/Data/Transitions.txt", loaded, errors);
+        return loaded;
+    }();
+    return regions;
+}
+
 // Loads text as a transitions file named "T.txt"; the error stream's text goes to errors.
 inline TransitionsLoadResult LoadText(const std::string& text, std::vector<CRegion>& regions,
                                       std::string& errors) {

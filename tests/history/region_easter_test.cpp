@@ -30,15 +30,8 @@ DayNumber GregorianDay(int d, int m, int y) {
     return static_cast<DayNumber>(std::floor(GregorianToJD(d, m, y) + 0.5));
 }
 
-std::vector<CRegion> ShippedRegions() {
-    std::vector<CRegion> regions;
-    std::ostringstream errors;
-    LoadTransitions(std::string(CHRONEL_SOURCE_DIR) + "/Data/Transitions.txt", regions, errors);
-    return regions;
-}
-
 TEST(RegionEaster, ComputusOfTheCalendarKept) {
-    const std::vector<CRegion> regions = ShippedRegions();
+    const std::vector<CRegion>& regions = ShippedRegions();
     const auto easter = [&](std::string_view name, int year) {
         return RegionEaster(regions[FindRegionByName(regions, name).value()], year);
     };

@@ -164,28 +164,16 @@ TEST(RomanDateReading, YearsAsTheRegionWroteThem) {
 
 class RomanDateInRegion : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_regions = new std::vector<CRegion>;
-        std::ostringstream errors;
-        LoadTransitions(std::string(CHRONEL_SOURCE_DIR) + "/Data/Transitions.txt", *s_regions, errors);
-    }
-    static void TearDownTestSuite() {
-        delete s_regions;
-        s_regions = nullptr;
-    }
     WrittenDateLookup Lookup(std::string_view regionName, const char* text) const {
         const RomanDateParse parsed = ParseRomanDate(text, c.eras, kMonthNames);
         EXPECT_TRUE(parsed.day && parsed.year) << text << ": " << parsed.error;
-        const auto index = FindRegionIgnoringCase(*s_regions, regionName);
+        const auto index = FindRegionIgnoringCase(ShippedRegions(), regionName);
         EXPECT_TRUE(index) << regionName;
         if (!parsed.day || !parsed.year || !index) return {};
-        return FindRomanDate((*s_regions)[*index], *parsed.day, *parsed.year, c.eras, c.styles, kMonthNames);
+        return FindRomanDate((ShippedRegions())[*index], *parsed.day, *parsed.year, c.eras, c.styles, kMonthNames);
     }
-    static std::vector<CRegion>* s_regions;
     Catalogues c;
 };
-std::vector<CRegion>* RomanDateInRegion::s_regions = nullptr;
-
 TEST_F(RomanDateInRegion, DaysAsTheRegionWroteThem) {
     const struct {
         const char* region;
