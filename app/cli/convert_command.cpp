@@ -103,13 +103,6 @@ std::string TextLine(const DayOfReading& d) {
            ", " + d.local.style + (d.regnal.empty() ? "" : ", " + d.regnal) + ")\n";
 }
 
-// A date written in a regnal year ("3 June 9 Charles I"): its lookup, or nothing when the text
-// is no regnal date either. The table of reigns is read only here, when the text has a regnal form.
-std::optional<WrittenDateLookup> TryRegnalDate(const std::string& region, const std::string& text,
-                                               const HistoryCatalogue& c, std::vector<std::string>& regnal) {
-    return TryRegnalDate(ReignsByNeed(std::cerr), c.regions, region, text, c.eras, c.styles, g_monthNames, &regnal);
-}
-
 int ConvertBatchFile(const std::string& path, const HistoryCatalogue& c) {
     // Read through a descriptor, so that a folder or a failing read (EIO) is a message, not an
     // exception out of a stream buffer.
@@ -260,15 +253,14 @@ void WriteConversion(const ConvertCommand& command, const HistoryCatalogue& c, O
     if (!command.era.empty() && !FindEraByName(c.eras, command.era)) throw UsageError("unknown era " + QuotedArgument(command.era));
     const DateTextLookup read = LookUpDateText(c.regions, region, command.date, command.era, c.feasts.get(), c.eras, c.styles,
                                                g_monthNames);
-    // Not a written date, a Roman date or a feast phrase: perhaps a regnal date.
+    // Not a written date, a Roman date or a feast phrase: perhaps a regnal date, or a feast
+    // dated by a regnal year. The table of reigns is read only when the text has a regnal form.
     std::vector<std::string> regnal;  // the regnal year of each reading of a regnal date
-    std::optional<WrittenDateLookup> regnalLookup =
-        read.lookup || !command.era.empty() ? std::nullopt : TryRegnalDate(region, command.date, c, regnal);
-    // Or a feast dated by a regnal year ("Easter 11 Henry VIII").
-    if (!read.lookup && !regnalLookup && command.era.empty() && c.feasts)
-        if (const auto index = FindRegionIgnoringCase(c.regions, region))
-            regnalLookup = TryFeastInRegnalYear(command.date, ClueContext{c.regions[*index], c.eras, c.styles, g_monthNames},
-                                                *c.feasts, ReignsByNeed(std::cerr));
+    const std::optional<WrittenDateLookup> regnalLookup =
+        read.lookup || !command.era.empty()
+            ? std::nullopt
+            : TryRegnalText(ReignsByNeed(std::cerr), c.feasts.get(), c.regions, region, command.date, c.eras, c.styles,
+                            g_monthNames, &regnal);
     if (!read.lookup && !regnalLookup) throw UsageError(read.error);
     const WrittenDateLookup& lookup = read.lookup ? *read.lookup : *regnalLookup;
 

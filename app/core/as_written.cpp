@@ -2,6 +2,7 @@
 
 #include "app/core/date_state.h"
 #include "history/core/date_text_reader.h"
+#include "history/core/dating_clue_readers.h"
 #include "history/core/regnal_date.h"
 #include "history/core/written_date.h"
 #include "history/core/written_date_text.h"
@@ -56,7 +57,8 @@ AsWrittenAnswer LookUpAsWritten(const HistoryCatalogue& c, std::string_view regi
     const WrittenDateParse parsed = ParseWrittenFields(dayText, monthText, yearText, "", c.eras, g_monthNames);
     if (!parsed.date && reigns) {
         const ReignTableSource table = [reigns]() -> const ReignTable& { return *reigns; };
-        if (const auto regnal = TryRegnalDate(table, c.regions, region, Trim(dayText), c.eras, c.styles, g_monthNames))
+        if (const auto regnal =
+                TryRegnalText(table, c.feasts.get(), c.regions, region, Trim(dayText), c.eras, c.styles, g_monthNames))
             return FromLookup(*regnal);
     }
     if (!parsed.date) {

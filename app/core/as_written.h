@@ -24,7 +24,8 @@ struct AsWrittenAnswer {
 // history/core/date_text_reader.h), with the year field's year when the text gives none; the
 // note then carries the phrase's remark too. Feast phrases need the catalogue loaded with its
 // feasts (FeastNeed::Feasts). With reigns, a day field that holds a whole regnal date ("3 June
-// 9 Charles I", history/core/regnal_date.h) is read as one.
+// 9 Charles I") or a feast dated by a regnal year ("Easter 11 Henry VIII") is read as one
+// (TryRegnalText, history/core/dating_clue_readers.h).
 AsWrittenAnswer LookUpAsWritten(const HistoryCatalogue& catalogues, std::string_view region, std::string_view dayText,
                                 std::string_view monthText, std::string_view yearText,
                                 const ReignTable* reigns = nullptr);

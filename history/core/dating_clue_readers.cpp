@@ -9,6 +9,7 @@
 #include "history/core/feast_date.h"
 #include "history/core/feast_phrase.h"
 #include "history/core/regnal_years.h"
+#include "history/core/written_date.h"
 #include "history/core/written_date_text.h"
 
 namespace chronel {
@@ -200,6 +201,19 @@ std::optional<WrittenDateLookup> TryFeastInRegnalYear(std::string_view text, con
         return lookup;
     }
     return std::nullopt;
+}
+
+std::optional<WrittenDateLookup> TryRegnalText(const ReignTableSource& reigns, const FeastCatalogue* feasts,
+                                               std::span<const CRegion> regions, std::string_view regionName,
+                                               std::string_view text, std::span<const CEra> eras,
+                                               std::span<const CYearStyle> styles,
+                                               std::span<const std::string, 12> monthNames,
+                                               std::vector<std::string>* regnal) {
+    if (!reigns) return std::nullopt;
+    if (auto lookup = TryRegnalDate(reigns, regions, regionName, text, eras, styles, monthNames, regnal)) return lookup;
+    const std::optional<std::size_t> index = FindRegionIgnoringCase(regions, regionName);
+    if (!feasts || !index) return std::nullopt;
+    return TryFeastInRegnalYear(text, ClueContext{regions[*index], eras, styles, monthNames}, *feasts, reigns);
 }
 
 std::vector<ClueReader> FeastAndRegnalClueReaders(const FeastCatalogue* feasts, const ReignTableSource& reigns) {

@@ -29,4 +29,15 @@ std::vector<ClueReader> FeastAndRegnalClueReaders(const FeastCatalogue* feasts, 
 std::optional<WrittenDateLookup> TryFeastInRegnalYear(std::string_view text, const ClueContext& context,
                                                      const FeastCatalogue& feasts, const ReignTableSource& reigns);
 
+// A text that no plain reader took, read as a regnal date ("3 June 9 Charles I",
+// TryRegnalDate) or else as a feast dated by a regnal year (TryFeastInRegnalYear) in the region
+// named regionName; nothing when it is neither. feasts may be null (then only the first).
+// regnal receives the regnal year of each reading of a regnal date.
+std::optional<WrittenDateLookup> TryRegnalText(const ReignTableSource& reigns, const FeastCatalogue* feasts,
+                                               std::span<const CRegion> regions, std::string_view regionName,
+                                               std::string_view text, std::span<const CEra> eras,
+                                               std::span<const CYearStyle> styles,
+                                               std::span<const std::string, 12> monthNames,
+                                               std::vector<std::string>* regnal = nullptr);
+
 }  // namespace chronel

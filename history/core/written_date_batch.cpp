@@ -177,15 +177,10 @@ std::vector<std::string> ConvertRow(const std::vector<std::string>& row, const C
         const DateTextLookup read = LookUpDateText(ctx.regions, region, dateText, eraText, ctx.feasts, ctx.eras,
                                                    ctx.styles, ctx.monthNames, ctx.feastNames);
         if (read.lookup) return BatchResultFields(*read.lookup, weekday);
-        const auto regnal = TryRegnalDate(ctx.reigns, ctx.regions, region, dateText, ctx.eras, ctx.styles, ctx.monthNames);
-        if (regnal) return BatchResultFields(*regnal, weekday);
-        // A feast dated by a regnal year ("Easter 11 Henry VIII").
-        const std::optional<std::size_t> index = FindRegionIgnoringCase(ctx.regions, region);
-        if (ctx.feasts && ctx.reigns && index)
-            if (const auto feastInYear = TryFeastInRegnalYear(
-                    dateText, ClueContext{ctx.regions[*index], ctx.eras, ctx.styles, ctx.monthNames}, *ctx.feasts, ctx.reigns))
-                return BatchResultFields(*feastInYear, weekday);
-        return ProblemOnly(read.error);
+        const auto regnal = TryRegnalText(ctx.reigns, ctx.feasts, ctx.regions, region, dateText, ctx.eras, ctx.styles,
+                                          ctx.monthNames);
+        if (!regnal) return ProblemOnly(read.error);
+        return BatchResultFields(*regnal, weekday);
     }
     WrittenDate written = *parsed.date;
 

@@ -580,6 +580,10 @@ private slots:
                                        << "\"Martinmass\" is no feast or word the reader knows";
         // A regnal date in the day field (Julian 3 June 1633, python3-convertdate julian.to_jd).
         QTest::newRow("regnal date") << "United Kingdom" << 1053 << "3 June 9 Charles I" << "" << "" << "2317664.50" << "";
+        // A feast dated by a regnal year: 11 Henry VIII held two Easters (Julian 24 April 1519
+        // and 8 April 1520, python3-dateutil EASTER_JULIAN): the first, and the other named.
+        QTest::newRow("feast in a regnal year") << "United Kingdom" << 1053 << "Easter 11 Henry VIII" << "" << ""
+                                                << "2275985.50" << "Also written so on";
     }
     void typedWrittenDateGoesToItsDay() {
         QFETCH(QString, region);
