@@ -27,11 +27,7 @@ namespace {
 // near miss the clue that fails.
 void WriteMatch(FieldSink& sink, const std::string& region, const ClueMatch& m,
                 const std::vector<std::unique_ptr<DatingClue>>& clues) {
-    const DatePanelTexts panels = FormatDatePanelsAt(static_cast<double>(m.day) - 0.5);
-    sink.Text("julianDay", panels.julianDay);
-    sink.Text("weekday", panels.weekday);
-    WriteCalendarObject(sink, "gregorian", panels, true);
-    WriteCalendarObject(sink, "julian", panels, false);
+    WriteFoundDay(sink, FormatDatePanelsAt(static_cast<double>(m.day) - 0.5));
     WriteLocalDateObject(sink, "localDate", region, FormatLocalDateRow(m.local, g_monthNames));
     if (m.failingClue)
         sink.Text("failingClue", clues[*m.failingClue]->Text());

@@ -87,10 +87,7 @@ DayOfReading Describe(const Reading& reading) {
 
 // withRegnal: the date was a regnal one, and each reading names its regnal year.
 void WriteReading(FieldSink& sink, const std::string& region, const DayOfReading& d, bool withRegnal) {
-    sink.Text("julianDay", d.panels.julianDay);
-    sink.Text("weekday", d.panels.weekday);
-    WriteCalendarObject(sink, "gregorian", d.panels, true);
-    WriteCalendarObject(sink, "julian", d.panels, false);
+    WriteFoundDay(sink, d.panels);
     WriteLocalDateObject(sink, "localDate", region, d.local);
     if (withRegnal) sink.Text("regnal", d.regnal);
 }
@@ -181,12 +178,7 @@ void WriteCalendarConversion(const ConvertCommand& command, Output& out) {
     const DayLookup lookup = calendar.ToDayNumber(*parsed.date);
     std::optional<DatePanelTexts> day;
     if (lookup.day) day = FormatDatePanelsAt(static_cast<double>(*lookup.day) - 0.5);
-    const auto write = [&](FieldSink& sink) {
-        sink.Text("julianDay", day->julianDay);
-        sink.Text("weekday", day->weekday);
-        WriteCalendarObject(sink, "gregorian", *day, true);
-        WriteCalendarObject(sink, "julian", *day, false);
-    };
+    const auto write = [&](FieldSink& sink) { WriteFoundDay(sink, *day); };
     std::string& b = out.Buffer();
     switch (command.format) {
     case OutputFormat::Text:

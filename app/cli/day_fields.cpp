@@ -55,6 +55,13 @@ void WriteEasterDateObjects(FieldSink& sink, const ComputusTexts& e) {
     WriteEasterDate(sink, "orthodoxGregorian", e.orthodoxGregorianDay, e.orthodoxGregorianMonth);
 }
 
+void WriteFoundDay(FieldSink& sink, const DatePanelTexts& panels) {
+    sink.Text("julianDay", panels.julianDay);
+    sink.Text("weekday", panels.weekday);
+    WriteCalendarObject(sink, "gregorian", panels, true);
+    WriteCalendarObject(sink, "julian", panels, false);
+}
+
 void WriteLocalDateObject(FieldSink& sink, const char* key, const std::string& region, const LocalDateRowTexts& row,
                           const LocalDateRowReport* day) {
     sink.BeginObject(key);

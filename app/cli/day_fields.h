@@ -19,6 +19,10 @@ void WriteDayFields(const DayReport& report, FieldSink& sink);
 void WriteCalendarObject(FieldSink& sink, const char* key, const DatePanelTexts& panels, bool gregorian,
                          std::string_view iso = {});
 
+// Into the open object, a day found by a conversion: julianDay, weekday, and the objects
+// gregorian and julian.
+void WriteFoundDay(FieldSink& sink, const DatePanelTexts& panels);
+
 // Into the open object, the three Easter dates as objects of day and month, as the Computus
 // window shows them: catholic, orthodoxJulian, orthodoxGregorian.
 void WriteEasterDateObjects(FieldSink& sink, const ComputusTexts& texts);

@@ -1,6 +1,7 @@
 #include "app/core/typed_calendar_date.h"
 
 #include "calendar/calendar_date_text.h"
+#include "platform/core/trim_space.h"
 
 #include <cctype>
 #include <charconv>
@@ -12,14 +13,8 @@
 namespace chronel {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
 std::optional<std::int64_t> ReadWhole(std::string_view text) {
-    text = Trim(text);
+    text = TrimSpace(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     std::int64_t v = 0;
     if (text.empty()) return std::nullopt;
@@ -28,7 +23,7 @@ std::optional<std::int64_t> ReadWhole(std::string_view text) {
     return v;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(Trim(text)) + "'"; }
+std::string Quoted(std::string_view text) { return "'" + std::string(TrimSpace(text)) + "'"; }
 
 // The numeric form split into groups of letters and the separators between them: "Y-Www-D"
 // gives groups Y, Www, D and separators "-", "-".
@@ -116,7 +111,7 @@ DayLookup LookUpNumericText(const CalendarSystem& calendar, std::string_view tex
     if (read.date) return calendar.ToDayNumber(*read.date);
     // The written form as the row's note shows it ("13.0.0.0.0 4 Ajaw 3 K'ank'in"): its first
     // word names the date, the rest must be what the calendar writes after it.
-    const std::string_view trimmed = Trim(text);
+    const std::string_view trimmed = TrimSpace(text);
     if (const auto date = calendar.ParseNumeric(trimmed.substr(0, trimmed.find(' '))); date && calendar.Format(*date) == trimmed)
         return calendar.ToDayNumber(*date);
     return {std::nullopt, read.error};

@@ -9,16 +9,11 @@
 #include "history/core/written_date.h"
 #include "history/core/written_date_text.h"
 #include "history/core/year_as_written.h"
+#include "platform/core/trim_space.h"
 
 namespace chronel {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -368,7 +363,7 @@ int IndictionOf(const CalendarDate& date, int startMonth, int startDay) {
 }
 
 ClueParse ParseClue(std::string_view text, const ClueContext& context, std::span<const ClueReader> extraReaders) {
-    text = Trim(text);
+    text = TrimSpace(text);
     const std::vector<std::string_view> words = Words(text);
     if (words.empty()) {
         ClueParse p;

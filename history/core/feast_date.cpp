@@ -33,15 +33,6 @@ int BoundedDistance(std::string_view a, std::string_view b, int limit) {
     return row[b.size()];
 }
 
-std::string ListOr(const std::vector<std::string>& names) {
-    std::string s;
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        if (k > 0) s += k + 1 == names.size() ? " or " : ", ";
-        s += names[k];
-    }
-    return s;
-}
-
 WrittenDateLookup Problem(WrittenDateProblem kind, std::string sentence) {
     WrittenDateLookup r;
     r.problem = kind;

@@ -190,6 +190,9 @@ FeastPhraseParse Refuse(std::string error, bool looksLikePhrase) {
     return r;
 }
 
+
+}  // namespace
+
 std::string ListOr(const std::vector<std::string>& names) {
     std::string s;
     for (std::size_t k = 0; k < names.size(); ++k) {
@@ -198,8 +201,6 @@ std::string ListOr(const std::vector<std::string>& names) {
     }
     return s;
 }
-
-}  // namespace
 
 int EditDistance(std::string_view a, std::string_view b) {
     std::vector<int> row(b.size() + 1);
