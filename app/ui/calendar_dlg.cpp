@@ -43,6 +43,7 @@
 #include "history/core/region_names.h"
 #include "locations/ui/locations_dlg.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/numbers_font.h"
 #include "platform/ui/png_picture.h"
 #include "res/templates/accessible_names.h"
 #include "res/templates/control_ids.h"
@@ -234,6 +235,13 @@ void CCalendarDlg::OnInitDialog() {
     m_clockSign->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_clockSign->setAccessibleName("Rise and set times at clock time");
     m_clockSign->hide();
+
+    // The fields that show only numbers, clock times and the words of polar day and night.
+    for (int id : {kGregorianDayField, kGregorianYearField, kJulianDayOfMonthField, kJulianYearField, kJulianDayField,
+                   kModifiedJulianDayField, kGregorianDayOfYearField, kGregorianWeekOfYearField, kJulianDayOfYearField,
+                   kJulianWeekOfYearField, kSunriseField, kSunsetField, kDayLengthField, kMoonriseField, kMoonsetField,
+                   kPhaseTimeField, kRowADayField, kRowAYearField, kRowBDayField, kRowBYearField})
+        ShowsNumbers(Control(id));
 
     // Last: the bar moves every control made above down by its own height.
     BuildMenuBar();

@@ -15,6 +15,7 @@
 
 #include "app/core/typed_calendar_date.h"
 #include "astro/ui/selectable_value_label.h"
+#include "platform/ui/numbers_font.h"
 #include "platform/ui/pictured_line_edit.h"
 
 namespace chronel {
@@ -30,16 +31,6 @@ constexpr int kYearChars = 9;
 constexpr int kNoteChars = 52;
 
 int CharsWide(const QWidget* w, int chars) { return QFontMetrics(w->font()).horizontalAdvance(QString(chars, QLatin1Char('0'))); }
-
-// Numbers: laid out from the font's advances without shaping them, which was the larger part of
-// giving a field a new day. DejaVu Sans, the platform's font, has no kerning between digits or
-// the minus sign, so the pixels are those of a shaped text; letters a user types lose only
-// their kerning, and scripts that cannot be read unshaped are shaped regardless.
-void ShowsNumbers(QWidget* field) {
-    QFont f = field->font();
-    f.setStyleStrategy(QFont::PreferNoShaping);
-    field->setFont(f);
-}
 
 // A text of fixed size that fills its own background: a new text repaints the label alone and
 // asks the window for no new layout (see AlmanacDlg's value labels).
@@ -160,6 +151,9 @@ void CalendarsDlg::BuildRows(const std::vector<CalendarDateReport>& dates) {
             first = r.day;
         } else {
             r.text = new PicturedLineEdit(this);
+            // The Long Count is digits and dots; the ISO week's "W" and a Chinese leap month's
+            // "L" are kerned against their neighbours, so those rows keep shaping.
+            if (d.calendar->Key() == "mayan") ShowsNumbers(r.text);
             const QString form = Q(std::string(d.calendar->NumericForm()));
             r.text->setPlaceholderText(form);
             r.text->setToolTip(QStringLiteral("Type the date as %1 and press Enter").arg(form));
