@@ -44,6 +44,7 @@
 #include "locations/ui/locations_dlg.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/numbers_font.h"
+#include "platform/ui/pictured_line_edit.h"
 #include "platform/ui/png_picture.h"
 #include "res/templates/accessible_names.h"
 #include "res/templates/control_ids.h"
@@ -242,6 +243,9 @@ void CCalendarDlg::OnInitDialog() {
                    kJulianWeekOfYearField, kSunriseField, kSunsetField, kDayLengthField, kMoonriseField, kMoonsetField,
                    kPhaseTimeField, kRowADayField, kRowAYearField, kRowBDayField, kRowBYearField})
         ShowsNumbers(Control(id));
+    // The fields whose texts come back within a month keep their pictures (see PicturedLineEdit).
+    for (int id : {kGregorianDayField, kJulianDayOfMonthField, kWeekdayField, kRowADayField, kRowBDayField})
+        if (auto* field = dynamic_cast<PicturedLineEdit*>(Control(id))) field->KeepPictures(true);
 
     // Last: the bar moves every control made above down by its own height.
     BuildMenuBar();

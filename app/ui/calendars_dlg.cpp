@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -39,12 +38,6 @@ void FixLabel(QLabel* l, int chars) {
     l->setAutoFillBackground(true);
 }
 
-void SetFieldText(QLineEdit* edit, const QString& text) {
-    if (edit->text() == text) return;
-    edit->setText(text);
-    edit->setCursorPosition(0);
-}
-
 // The widget a key went to, as the row it belongs to knows it (a list's inner line edit
 // reports as the list).
 QWidget* RowWidgetOf(QObject* o) {
@@ -60,7 +53,7 @@ struct CalendarsDlg::RowWidgets {
     const CalendarSystem* calendar = nullptr;
     QLabel* name = nullptr;
     // Day, month and year: a calendar typed as day, month and year. The day field keeps the
-    // picture of each number it shows: a month later the day comes back. The year field takes
+    // picture of each number it shows: a month later the day comes back. The year field keeps
     // none (a year seldom comes back, and stepping by years would take a new one at every
     // click); it is a PicturedLineEdit for its opaque corners alone.
     PicturedLineEdit* day = nullptr;
@@ -132,6 +125,7 @@ void CalendarsDlg::BuildRows(const std::vector<CalendarDateReport>& dates) {
         QWidget* first = nullptr;
         if (TypedAsDayMonthYear(*d.calendar)) {
             r.day = new PicturedLineEdit(this);
+            r.day->KeepPictures(true);
             ShowsNumbers(r.day);
             r.day->setFixedWidth(CharsWide(r.day, kDayChars) + 10);
             r.day->setAlignment(Qt::AlignRight);
@@ -197,10 +191,10 @@ void CalendarsDlg::ShowDates(const std::vector<CalendarDateReport>& dates) {
 void CalendarsDlg::ShowRow(RowWidgets& row, const CalendarDateReport& d) {
     row.calendar = d.calendar;  // a setting may have replaced it by a shifted form of itself
     if (row.text) {
-        SetFieldText(row.text, d.date ? Q(NumericText(*d.calendar, *d.date)) : QString());
+        row.text->ShowText(d.date ? Q(NumericText(*d.calendar, *d.date)) : QString());
     } else if (d.date) {
         row.day->ShowText(QString::number(d.date->day));
-        SetFieldText(row.year, QString::number(d.date->year));
+        row.year->ShowText(QString::number(d.date->year));
         ShowMonths(row, d.date->year);
         int index = -1;
         for (std::size_t m = 0; m < row.months.size(); ++m)
@@ -208,7 +202,7 @@ void CalendarsDlg::ShowRow(RowWidgets& row, const CalendarDateReport& d) {
         if (row.month->currentIndex() != index) row.month->setCurrentIndex(index);
     } else {
         row.day->ShowText({});
-        SetFieldText(row.year, {});
+        row.year->ShowText({});
         if (row.month->currentIndex() != -1) row.month->setCurrentIndex(-1);
     }
     // A row of one text field shows the numeric form; where the written form says more (the

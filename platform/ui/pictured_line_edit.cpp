@@ -20,11 +20,16 @@ PicturedLineEdit::PicturedLineEdit(QWidget* parent) : QLineEdit(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void PicturedLineEdit::KeepPictures(bool keep) {
+    if (!keep) DropPictures();
+    keepPictures_ = keep;
+}
+
 void PicturedLineEdit::ShowText(const QString& text) {
     if (QLineEdit::text() == text) return;
     setText(text);
     setCursorPosition(0);
-    if (isVisible() && AtRest() && !Pictures().contains(text)) TakePicture();
+    if (keepPictures_ && isVisible() && AtRest() && !Pictures().contains(text)) TakePicture();
 }
 
 bool PicturedLineEdit::AtRest() const {

@@ -1,9 +1,15 @@
 #pragma once
-// A text field whose program-set texts come back: it keeps the picture of each such text as it
-// painted it and, while nobody is editing it, paints a text it has shown before by copying that
-// picture. A day field of the Calendars window shows the numbers 1 to 30 in turn; laying out,
-// measuring and drawing the digits again at every new day was most of what the window added to
-// an arrow click, while the pixels were the same as a month before.
+// A text field that the program gives a new text at every arrow click, made cheap to update.
+//
+// It is opaque: it paints its palette's window colour around the panel's rounded corners, which
+// is what a dialog beneath it shows, so the window beneath is not repainted with every new text
+// (a field on another background would need to paint that).
+//
+// A field whose program-set texts come back (a day of the month, a weekday) can keep pictures:
+// it keeps the picture of each such text as it painted it and, while nobody is editing it,
+// paints a text it has shown before by copying that picture. Laying out, measuring and drawing
+// the digits again at every new day was most of what such a field cost a click, while the
+// pixels were the same as a month before.
 //
 // Only what QLineEdit itself would paint is copied, so the field looks and behaves exactly as a
 // QLineEdit: a picture is taken (by QLineEdit's own painting, into a pixmap) after ShowText, with
@@ -13,9 +19,6 @@
 // pictures of their own). A change of font, palette, style, read-only or enabled state,
 // direction or size drops every picture. Settings that send no change event
 // (alignment, placeholder text, frame) are to be made before the first text is shown.
-//
-// It is opaque: it paints its palette's window colour around the panel's rounded corners, which
-// is what a dialog beneath it shows; a field on another background would need to paint that.
 //
 // Like SelectableValueLabel it has no Q_OBJECT of its own, so Qt gives it a QLineEdit's
 // accessible interface.
@@ -31,8 +34,11 @@ class PicturedLineEdit : public QLineEdit {
 public:
     explicit PicturedLineEdit(QWidget* parent = nullptr);
 
-    // Sets the text with the cursor at its start (a long text shows its beginning), and takes
-    // the picture of a text not painted before; the same text again changes nothing.
+    // Whether the field keeps the pictures of its texts (off at first).
+    void KeepPictures(bool keep);
+
+    // Sets the text with the cursor at its start (a long text shows its beginning); the same
+    // text again changes nothing.
     void ShowText(const QString& text);
 
     // How many pictures the field keeps (for the tests).
@@ -53,6 +59,7 @@ private:
     const QHash<QString, QPixmap>& Pictures() const { return pictures_[isActiveWindow() ? 1 : 0]; }
 
     QHash<QString, QPixmap> pictures_[2];
+    bool keepPictures_ = false;
     bool takingPicture_ = false;
 };
 

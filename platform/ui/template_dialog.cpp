@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "platform/ui/bitmap_button.h"
+#include "platform/ui/pictured_line_edit.h"
 #include "platform/ui/up_down.h"
 
 namespace chronel {
@@ -86,7 +87,8 @@ QWidget* TemplateDialog::CreateControl(const ControlTemplate& c, const OwnerDraw
         return label;
     }
     case ControlKind::Edit: {
-        auto* edit = new QLineEdit(this);
+        // Opaque, so that a new text repaints the field alone (see PicturedLineEdit).
+        auto* edit = new PicturedLineEdit(this);
         edit->setReadOnly(c.style & kReadOnly);
         edit->setFrame(!(c.style & kNoBorder));
         if ((c.style & kNoBorder) && (c.style & kReadOnly)) {
@@ -177,10 +179,12 @@ QWidget* TemplateDialog::Control(int id) const { return m_controls.value(id, nul
 void TemplateDialog::SetText(int id, const std::string& text) {
     QWidget* w = Control(id);
     const QString t = Q(text);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    if (auto* pictured = dynamic_cast<PicturedLineEdit*>(w)) {
+        pictured->ShowText(t);  // a long text shows its beginning, as it reads
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         if (edit->text() != t) {
             edit->setText(t);
-            edit->setCursorPosition(0);  // a long text shows its beginning, as it reads
+            edit->setCursorPosition(0);
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(t);

@@ -50,15 +50,20 @@ private slots:
     void initTestCase() { QApplication::setStyle("Fusion"); }
 
     // Days of a month twice over (the second time from the pictures), a text wider than the
-    // field, and no text; left and right aligned, the window active and not.
+    // field, and no text; left and right aligned, the window active and not; and a field that
+    // keeps no pictures, opaque only.
     void looksLikeAQLineEdit_data() {
         QTest::addColumn<int>("alignment");
-        QTest::newRow("left") << int(Qt::AlignLeft);
-        QTest::newRow("right") << int(Qt::AlignRight);
+        QTest::addColumn<bool>("keepPictures");
+        QTest::newRow("left") << int(Qt::AlignLeft) << true;
+        QTest::newRow("right") << int(Qt::AlignRight) << true;
+        QTest::newRow("right, no pictures") << int(Qt::AlignRight) << false;
     }
     void looksLikeAQLineEdit() {
         QFETCH(int, alignment);
+        QFETCH(bool, keepPictures);
         SideBySide s{Qt::Alignment(alignment)};
+        s.pictured->KeepPictures(keepPictures);
         s.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         const QStringList texts = {"1", "17", "30", "", "12345678901234567890", "-4879"};
@@ -68,20 +73,22 @@ private slots:
                 QVERIFY2(s.LookAlike(), qPrintable(text));
             }
         }
-        QCOMPARE(s.pictured->PictureCount(), texts.size());  // one each; the second pass took none
+        // One each; the second pass took none.
+        QCOMPARE(s.pictured->PictureCount(), keepPictures ? texts.size() : 0);
         QApplication::setActiveWindow(&s.window);
         s.Show("17");
         QVERIFY(s.LookAlike());
         s.window.setEnabled(false);  // other colours: the pictures are dropped
         s.Show("30");
         QVERIFY(s.LookAlike());
-        QCOMPARE(s.pictured->PictureCount(), 1);
+        QCOMPARE(s.pictured->PictureCount(), keepPictures ? 1 : 0);
     }
 
     // Where the user left the cursor decides where a long text sits; a picture taken with the
     // cursor at the start must not stand in for it, nor while the field is being edited.
     void theUsersCursorAndTypingAreShownAsTyped() {
         SideBySide s{Qt::AlignLeft};
+        s.pictured->KeepPictures(true);
         s.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         const QString longText = "12345678901234567890";
