@@ -97,10 +97,10 @@ std::string_view KeyWord(std::string_view word) {
 std::size_t FeastCatalogue::AddFeast(Feast feast) {
     std::vector<std::string> keys;
     for (const std::string& name : feast.names) keys.push_back(FeastNameKey(name));
-    return AddFeast(std::move(feast), keys);
+    return AddFeast(std::move(feast), std::move(keys));
 }
 
-std::size_t FeastCatalogue::AddFeast(Feast feast, const std::vector<std::string>& keys) {
+std::size_t FeastCatalogue::AddFeast(Feast feast, std::vector<std::string> keys) {
     const std::size_t index = m_feasts.size();
     const FeastRule& rule = feast.rule;
     switch (rule.anchor) {
@@ -110,7 +110,7 @@ std::size_t FeastCatalogue::AddFeast(Feast feast, const std::vector<std::string>
         case FeastAnchor::Easter: m_easter[rule.offset].push_back(index); break;
         case FeastAnchor::WeekdayAfter: m_weekdayAfter.push_back(index); break;
     }
-    for (const std::string& key : keys) m_names.emplace(key, index);
+    for (std::string& key : keys) m_names.emplace(std::move(key), index);
     m_feasts.push_back(std::move(feast));
     return index;
 }
@@ -131,16 +131,40 @@ std::optional<std::size_t> FeastCatalogue::ByNameKey(const std::string& key) con
     return it->second;
 }
 
+// One pass: each letter or digit goes straight into the key, a word at a time, and a finished
+// word that is a form of "saint" becomes "st". Reading Feasts.txt makes a key of every name of
+// every line, which made this the larger part of the start-up of "chronel day".
 std::string FeastNameKey(std::string_view name) {
-    std::string folded;
-    folded.reserve(name.size());
+    // Every byte gives at most one character ("ae" comes from two bytes), and "s" becomes "st":
+    // twice the bytes and a space is room enough.
+    std::string key(2 * name.size() + 1, '\0');
+    char* const begin = key.data();
+    char* out = begin;
+    char* word = nullptr;  // where the word being written starts; null between words
+    const auto put = [&](char c) {
+        if (!word) {
+            if (out != begin) *out++ = ' ';
+            word = out;
+        }
+        *out++ = c;
+    };
+    const auto endWord = [&] {
+        if (!word) return;
+        const std::size_t length = static_cast<std::size_t>(out - word);
+        if (word[0] == 's' && length <= 7 && KeyWord(std::string_view(word, length)) == "st") {
+            word[0] = 's';
+            word[1] = 't';
+            out = word + 2;
+        }
+        word = nullptr;
+    };
     for (std::size_t i = 0; i < name.size();) {
         const auto byte = static_cast<unsigned char>(name[i]);
         if (byte < 0x80) {
             const char c = static_cast<char>(byte);
-            if (c >= 'A' && c <= 'Z') folded += static_cast<char>(c - 'A' + 'a');
-            else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) folded += c;
-            else if (c != '\'') folded += ' ';  // "Martin's" and "Martins" alike
+            if (c >= 'A' && c <= 'Z') put(static_cast<char>(c - 'A' + 'a'));
+            else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) put(c);
+            else if (c != '\'') endWord();  // "Martin's" and "Martins" alike
             ++i;
             continue;
         }
@@ -154,33 +178,26 @@ std::string FeastNameKey(std::string_view name) {
             c = (c << 6) | (next & 0x3Fu);
         }
         if (!whole) {
-            folded += ' ';
+            endWord();
             ++i;
             continue;
         }
         i += length;
         if (c >= 0xC0 && c <= 0xFF) {
             const std::string_view letters = FoldLatin1(c);
-            folded += letters.empty() ? std::string_view(" ") : letters;
+            if (letters.empty()) endWord();
+            for (const char letter : letters) put(letter);
         } else if (c == 0x0152 || c == 0x0153) {
-            folded += "oe";
+            put('o');
+            put('e');
         } else if (c == 0x2018 || c == 0x2019) {
             // typographic apostrophes: dropped like '\''
         } else {
-            folded += ' ';
+            endWord();
         }
     }
-    std::string key;
-    std::size_t pos = 0;
-    while (pos < folded.size()) {
-        while (pos < folded.size() && folded[pos] == ' ') ++pos;
-        const std::size_t end = std::min(folded.find(' ', pos), folded.size());
-        if (end > pos) {
-            if (!key.empty()) key += ' ';
-            key += KeyWord(std::string_view(folded).substr(pos, end - pos));
-        }
-        pos = end;
-    }
+    endWord();
+    key.resize(static_cast<std::size_t>(out - begin));
     return key;
 }
 

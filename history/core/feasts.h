@@ -81,7 +81,7 @@ public:
     // an earlier feast is left in names but does not find this feast.
     std::size_t AddFeast(Feast feast);
     // The same with the names' keys already made (FeastNameKey of each name, in order).
-    std::size_t AddFeast(Feast feast, const std::vector<std::string>& keys);
+    std::size_t AddFeast(Feast feast, std::vector<std::string> keys);
 
     const std::vector<Feast>& Feasts() const { return m_feasts; }
     std::size_t size() const { return m_feasts.size(); }

@@ -258,6 +258,7 @@ private:
         }
         // Each name's key is made once: it is most of the cost of reading the file.
         std::vector<std::string> nameKeys;
+        nameKeys.reserve(names.size());
         for (const std::string_view name : names) {
             nameKeys.push_back(FeastNameKey(name));
             if (nameKeys.back().empty()) return Fault("an empty name (or one without letters) among the names");
@@ -267,9 +268,11 @@ private:
             Feast feast = pattern;
             feast.rule.offset += 7 * (member - 1);
             std::vector<std::string> keys;
+            keys.reserve(names.size());
+            feast.names.reserve(names.size());
             for (std::size_t n = 0; n < names.size(); ++n) {
                 std::string full = parsed.seriesLength > 1 ? MemberName(names[n], member) : std::string(names[n]);
-                std::string key = parsed.seriesLength > 1 ? FeastNameKey(full) : nameKeys[n];
+                std::string key = parsed.seriesLength > 1 ? FeastNameKey(full) : std::move(nameKeys[n]);
                 if (const std::optional<std::size_t> other = m_catalogue.ByNameKey(key)) {
                     Fault("\"" + full + "\" already names the feast of line " +
                           std::to_string(m_catalogue[*other].line) + " (\"" + m_catalogue[*other].names.front() +
@@ -280,7 +283,7 @@ private:
                 keys.push_back(std::move(key));
             }
             if (feast.names.empty()) continue;
-            m_catalogue.AddFeast(std::move(feast), keys);
+            m_catalogue.AddFeast(std::move(feast), std::move(keys));
             ++m_result.feastsLoaded;
         }
     }
