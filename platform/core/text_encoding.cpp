@@ -1,12 +1,23 @@
 #include "platform/core/text_encoding.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace chronel {
 
 bool IsValidUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
+        // Runs of ASCII, most of a data file, eight bytes at a time: a byte from 0x80 up sets
+        // its top bit.
+        while (text.size() - i >= 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, text.data() + i, 8);
+            if (eight & 0x8080808080808080ull) break;
+            i += 8;
+        }
+        if (i == text.size()) break;
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead < 0x80) {
             ++i;
