@@ -203,20 +203,7 @@ long long LastPhaseBefore(double jdUt) {
     return q;
 }
 
-double SeasonInstantUt(int year, SeasonKind kind) {
-    // The root search costs about 50 µs and a day's almanac asks for up to 12 seasons of
-    // three years, a year's table for the same few again and again: a small per-thread
-    // memo, one slot per (year, kind) of 4 consecutive years, keeps it to one search each.
-    struct Slot {
-        long long key = -1;
-        double jdUt = 0.0;
-    };
-    thread_local Slot memo[16];
-    const long long key = static_cast<long long>(year) * 4 + static_cast<int>(kind);
-    Slot& slot = memo[FloorRem(key, 16)];
-    if (slot.key != key) slot = {key, ApparentSeasonInstant(year, kind).jdUt};
-    return slot.jdUt;
-}
+double SeasonInstantUt(int year, SeasonKind kind) { return ApparentSeasonInstant(year, kind).jdUt; }
 
 double MoonIlluminatedPercent(double jdUt) {
     const double t = (jdUt + DeltaTDays(jdUt) - kMjdOffset - kMjdJ2000) / kJulianCentury;

@@ -15,9 +15,7 @@ double Signed(double degrees) {
     return d == -180 ? 180 : d;
 }
 
-}  // namespace
-
-SolarSeasonInstant ApparentSeasonInstant(int year, SeasonKind kind) {
+SolarSeasonInstant SearchSeasonInstant(int year, SeasonKind kind) {
     const double target = 90.0 * static_cast<int>(kind);
     // The longitude less its target, continuous within a few days of the instant (the Sun
     // moves about 1° a day, so it is near zero there and far from the jump at 180°).
@@ -46,6 +44,25 @@ SolarSeasonInstant ApparentSeasonInstant(int year, SeasonKind kind) {
         }
     }
     return {jde, jde - DeltaTDays(jde)};
+}
+
+}  // namespace
+
+SolarSeasonInstant ApparentSeasonInstant(int year, SeasonKind kind) {
+    // A search costs about 50 µs, and one day asks for the same few instants from several
+    // places (its almanac: up to 12 seasons of three years; the Persian and Bahá'í years: the
+    // March equinox; the French Republican year: the September one), a year's table for them
+    // again and again: a small per-thread memo, one slot per (year, kind) of 4 consecutive
+    // years, keeps it to one search each.
+    struct Slot {
+        long long key = -1;
+        SolarSeasonInstant instant;
+    };
+    thread_local Slot memo[16];
+    const long long key = static_cast<long long>(year) * 4 + static_cast<int>(kind);
+    Slot& slot = memo[((key % 16) + 16) % 16];
+    if (slot.key != key) slot = {key, SearchSeasonInstant(year, kind)};
+    return slot.instant;
 }
 
 }  // namespace chronel
