@@ -95,12 +95,6 @@ std::string_view KeyWord(std::string_view word) {
 }  // namespace
 
 std::size_t FeastCatalogue::AddFeast(Feast feast) {
-    std::vector<std::string> keys;
-    for (const std::string& name : feast.names) keys.push_back(FeastNameKey(name));
-    return AddFeast(std::move(feast), std::move(keys));
-}
-
-std::size_t FeastCatalogue::AddFeast(Feast feast, std::vector<std::string> keys) {
     const std::size_t index = m_feasts.size();
     const FeastRule& rule = feast.rule;
     switch (rule.anchor) {
@@ -110,8 +104,10 @@ std::size_t FeastCatalogue::AddFeast(Feast feast, std::vector<std::string> keys)
         case FeastAnchor::Easter: m_easter[rule.offset].push_back(index); break;
         case FeastAnchor::WeekdayAfter: m_weekdayAfter.push_back(index); break;
     }
-    for (std::string& key : keys) m_names.emplace(std::move(key), index);
     m_feasts.push_back(std::move(feast));
+    // An index made, or shared with a copy that may make it from its own feasts, is made again
+    // at the next lookup.
+    if (m_names->made || m_names.use_count() > 1) m_names = std::make_shared<NameIndex>();
     return index;
 }
 
@@ -126,37 +122,38 @@ const std::vector<std::size_t>& FeastCatalogue::EasterOffset(int offset) const {
 }
 
 std::optional<std::size_t> FeastCatalogue::ByNameKey(const std::string& key) const {
-    const auto it = m_names.find(key);
-    if (it == m_names.end()) return std::nullopt;
+    // Only reading a feast's name needs the index: made at the first lookup, not with the
+    // catalogue (a day's feasts are found by date).
+    const std::shared_ptr<NameIndex> index = m_names;
+    std::call_once(index->once, [this, &index] {
+        for (std::size_t f = 0; f < m_feasts.size(); ++f)
+            for (const std::string& name : m_feasts[f].names) index->byKey.emplace(FeastNameKey(name), f);
+        index->made = true;
+    });
+    const auto it = index->byKey.find(key);
+    if (it == index->byKey.end()) return std::nullopt;
     return it->second;
 }
 
-// One pass: each letter or digit goes straight into the key, a word at a time, and a finished
-// word that is a form of "saint" becomes "st". Reading Feasts.txt makes a key of every name of
-// every line, which made this the larger part of the start-up of "chronel day".
-std::string FeastNameKey(std::string_view name) {
-    // Every byte gives at most one character ("ae" comes from two bytes), and "s" becomes "st":
-    // twice the bytes and a space is room enough.
-    std::string key(2 * name.size() + 1, '\0');
-    char* const begin = key.data();
-    char* out = begin;
-    char* word = nullptr;  // where the word being written starts; null between words
-    const auto put = [&](char c) {
-        if (!word) {
-            if (out != begin) *out++ = ' ';
-            word = out;
-        }
-        *out++ = c;
-    };
+namespace {
+
+// Calls emit(word) with each word of the name's key (FeastNameKey), in order: the letters and
+// digits of the name folded one by one into the word being made, a finished word that is a
+// form of "saint" given as "st". Reading Feasts.txt makes the key, or its hash, of every name
+// of every line, which made this a good part of the start-up of "chronel day".
+template <class Emit>
+void ForEachKeyWord(std::string_view name, std::string& scratch, Emit&& emit) {
+    // The word being made, written into scratch: every byte of the name gives at most one
+    // character ("ae" comes from two bytes).
+    if (scratch.size() < name.size() + 1) scratch.resize(name.size() + 1);
+    char* const word = scratch.data();
+    std::size_t wordLength = 0;
+    const auto put = [&](char c) { word[wordLength++] = c; };
     const auto endWord = [&] {
-        if (!word) return;
-        const std::size_t length = static_cast<std::size_t>(out - word);
-        if (word[0] == 's' && length <= 7 && KeyWord(std::string_view(word, length)) == "st") {
-            word[0] = 's';
-            word[1] = 't';
-            out = word + 2;
-        }
-        word = nullptr;
+        if (wordLength == 0) return;
+        const std::string_view w(word, wordLength);
+        emit(wordLength <= 7 && word[0] == 's' ? KeyWord(w) : w);
+        wordLength = 0;
     };
     for (std::size_t i = 0; i < name.size();) {
         const auto byte = static_cast<unsigned char>(name[i]);
@@ -197,8 +194,30 @@ std::string FeastNameKey(std::string_view name) {
         }
     }
     endWord();
-    key.resize(static_cast<std::size_t>(out - begin));
+}
+
+}  // namespace
+
+std::string FeastNameKey(std::string_view name) {
+    std::string key, scratch;
+    key.reserve(name.size() + 1);
+    ForEachKeyWord(name, scratch, [&key](std::string_view w) {
+        if (!key.empty()) key += ' ';
+        key += w;
+    });
     return key;
+}
+
+FeastNameHash HashFeastName(std::string_view name, std::string& scratch) {
+    // FNV-1a (64 bits) of the key's bytes, the spaces between its words included.
+    constexpr std::uint64_t kPrime = 0x100000001b3ull;
+    FeastNameHash h{0xcbf29ce484222325ull, true};
+    ForEachKeyWord(name, scratch, [&h](std::string_view w) {
+        if (!h.empty) h.value = (h.value ^ static_cast<unsigned char>(' ')) * kPrime;
+        h.empty = false;
+        for (const char c : w) h.value = (h.value ^ static_cast<unsigned char>(c)) * kPrime;
+    });
+    return h;
 }
 
 std::optional<std::size_t> FindFeast(const FeastCatalogue& catalogue, std::string_view text) {

@@ -25,6 +25,9 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,8 +83,6 @@ public:
     // Appends the feast and returns its index. A name whose key (FeastNameKey) already names
     // an earlier feast is left in names but does not find this feast.
     std::size_t AddFeast(Feast feast);
-    // The same with the names' keys already made (FeastNameKey of each name, in order).
-    std::size_t AddFeast(Feast feast, std::vector<std::string> keys);
 
     const std::vector<Feast>& Feasts() const { return m_feasts; }
     std::size_t size() const { return m_feasts.size(); }
@@ -101,7 +102,14 @@ private:
     std::vector<std::vector<std::size_t>> m_fixed = std::vector<std::vector<std::size_t>>(12 * 32);
     std::unordered_map<int, std::vector<std::size_t>> m_easter;
     std::vector<std::size_t> m_weekdayAfter;
-    std::unordered_map<std::string, std::size_t> m_names;
+    // Each name's key and its feast, the first feast of a key; made at the first ByNameKey
+    // (once, from any thread) and dropped by AddFeast. Shared by copies until then.
+    struct NameIndex {
+        std::once_flag once;
+        bool made = false;  // set under once
+        std::unordered_map<std::string, std::size_t> byKey;
+    };
+    std::shared_ptr<NameIndex> m_names = std::make_shared<NameIndex>();
 };
 
 // The key a feast name is matched by: lower case; the accented Latin letters of UTF-8 without
@@ -111,6 +119,16 @@ private:
 // "sancto", "sanctum", "san", "santa" and "s" as "st"; runs of spaces as one, none at either end.
 // "Saint Martin's Day" and "st. martins  day" have the same key.
 std::string FeastNameKey(std::string_view name);
+
+// A 64-bit hash of a name's key, and whether the key is empty, made without the key: the
+// reader of Feasts.txt finds a name that names an earlier feast by its hash first, and makes
+// the keys of the two names only when the hashes agree. scratch is a buffer it may reuse.
+struct FeastNameHash {
+    std::uint64_t value = 0;
+    bool empty = true;
+    friend bool operator==(const FeastNameHash&, const FeastNameHash&) = default;
+};
+FeastNameHash HashFeastName(std::string_view name, std::string& scratch);
 
 // The feast whose name or variant has the key of text; none when no feast has it.
 std::optional<std::size_t> FindFeast(const FeastCatalogue& catalogue, std::string_view text);

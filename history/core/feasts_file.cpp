@@ -2,7 +2,9 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <ostream>
+#include <unordered_map>
 
 #include "calendar/day_numbers.h"
 #include "history/core/local_date.h"
@@ -205,7 +207,12 @@ std::string MemberName(std::string_view pattern, int n) {
 class Reader {
 public:
     Reader(std::string_view text, std::string_view source, FeastCatalogue& catalogue, std::ostream& errors)
-        : m_lines(text, kMaxFeastLineLength), m_source(source), m_catalogue(catalogue), m_errors(errors) {}
+        : m_lines(text, kMaxFeastLineLength), m_source(source), m_catalogue(catalogue), m_errors(errors) {
+        // Names of feasts already in the catalogue count as earlier names too.
+        for (std::size_t f = 0; f < catalogue.size(); ++f)
+            for (const std::string& name : catalogue[f].names) m_byHash.emplace(HashFeastName(name, m_scratch).value, f);
+        m_byHash.reserve(m_byHash.size() + 1024);
+    }
 
     FeastsLoadResult Run() {
         m_result.opened = true;
@@ -256,36 +263,52 @@ private:
             if (bar == std::string_view::npos) break;
             rest.remove_prefix(bar + 1);
         }
-        // Each name's key is made once: it is most of the cost of reading the file.
-        std::vector<std::string> nameKeys;
-        nameKeys.reserve(names.size());
+        // Each name is hashed once (HashFeastName): its key is made only to tell a name that
+        // names an earlier feast from one whose hash merely agrees.
+        std::vector<FeastNameHash> hashes;
+        hashes.reserve(names.size());
         for (const std::string_view name : names) {
-            nameKeys.push_back(FeastNameKey(name));
-            if (nameKeys.back().empty()) return Fault("an empty name (or one without letters) among the names");
+            hashes.push_back(HashFeastName(name, m_scratch));
+            if (hashes.back().empty) return Fault("an empty name (or one without letters) among the names");
         }
 
         for (int member = 1; member <= parsed.seriesLength; ++member) {
             Feast feast = pattern;
             feast.rule.offset += 7 * (member - 1);
-            std::vector<std::string> keys;
-            keys.reserve(names.size());
             feast.names.reserve(names.size());
+            std::vector<std::uint64_t> added;
+            added.reserve(names.size());
             for (std::size_t n = 0; n < names.size(); ++n) {
                 std::string full = parsed.seriesLength > 1 ? MemberName(names[n], member) : std::string(names[n]);
-                std::string key = parsed.seriesLength > 1 ? FeastNameKey(full) : std::move(nameKeys[n]);
-                if (const std::optional<std::size_t> other = m_catalogue.ByNameKey(key)) {
+                const std::uint64_t hash = parsed.seriesLength > 1 ? HashFeastName(full, m_scratch).value : hashes[n].value;
+                if (const std::optional<std::size_t> other = EarlierFeastNamed(full, hash)) {
                     Fault("\"" + full + "\" already names the feast of line " +
                           std::to_string(m_catalogue[*other].line) + " (\"" + m_catalogue[*other].names.front() +
                           "\"); the name is dropped");
                     continue;
                 }
                 feast.names.push_back(std::move(full));
-                keys.push_back(std::move(key));
+                added.push_back(hash);
             }
             if (feast.names.empty()) continue;
-            m_catalogue.AddFeast(std::move(feast), std::move(keys));
+            const std::size_t index = m_catalogue.AddFeast(std::move(feast));
+            for (const std::uint64_t hash : added) m_byHash.emplace(hash, index);
             ++m_result.feastsLoaded;
         }
+    }
+
+    // The first feast one of whose names has the key of name; none when no name has it.
+    std::optional<std::size_t> EarlierFeastNamed(std::string_view name, std::uint64_t hash) {
+        const auto [first, last] = m_byHash.equal_range(hash);
+        if (first == last) return std::nullopt;
+        const std::string key = FeastNameKey(name);
+        std::optional<std::size_t> earliest;
+        for (auto it = first; it != last; ++it) {
+            if (earliest && *earliest < it->second) continue;
+            for (const std::string& other : m_catalogue[it->second].names)
+                if (FeastNameKey(other) == key) earliest = it->second;
+        }
+        return earliest;
     }
 
     TextLines m_lines;
@@ -294,6 +317,9 @@ private:
     std::ostream& m_errors;
     int m_lineNumber = 0;
     FeastsLoadResult m_result;
+    // The hash of each name of the catalogue's feasts, with its feast (a name's first feast).
+    std::unordered_multimap<std::uint64_t, std::size_t> m_byHash;
+    std::string m_scratch;
 };
 
 }  // namespace

@@ -215,6 +215,31 @@ TEST(FeastNames, AnyFormOfTheNameFindsTheFeast) {
         EXPECT_FALSE(FindFeast(catalogue, text)) << text;
     EXPECT_EQ(FeastNameKey("Saint Martin's Day"), FeastNameKey("st. martins  day"));
     EXPECT_EQ(FeastNameKey("Mariä Lichtmeß"), "maria lichtmess");
+
+    // The name index is made at the first lookup: a feast added after one is found too, and a
+    // copy that gains a feast does not lend it to the catalogue it was copied from.
+    FeastCatalogue copy = catalogue;
+    Feast denis = giles;
+    denis.rule.day = 9;
+    denis.rule.month = 10;
+    denis.names = {"St Denis"};
+    copy.AddFeast(denis);
+    EXPECT_EQ(FindFeast(copy, "saint denis"), std::optional<std::size_t>(2));
+    EXPECT_FALSE(FindFeast(catalogue, "saint denis"));
+    catalogue.AddFeast(denis);
+    EXPECT_EQ(FindFeast(catalogue, "saint denis"), std::optional<std::size_t>(2));
+}
+
+// The reader finds a name that names an earlier feast by the hash of its key: names with the
+// same key hash alike, and a name without letters is told apart.
+TEST(FeastNameHash, FollowsTheKey) {
+    std::string scratch;
+    EXPECT_EQ(HashFeastName("Saint Martin's Day", scratch), HashFeastName("st. martins  day", scratch));
+    EXPECT_EQ(HashFeastName("Mariä Lichtmeß", scratch), HashFeastName("MARIA LICHTMESS", scratch));
+    EXPECT_NE(HashFeastName("St Martin", scratch), HashFeastName("St Martins", scratch));
+    EXPECT_NE(HashFeastName("ab c", scratch), HashFeastName("a bc", scratch));
+    EXPECT_TRUE(HashFeastName(" - '' ", scratch).empty);
+    EXPECT_FALSE(HashFeastName("Ascension", scratch).empty);
 }
 
 }  // namespace
