@@ -64,9 +64,25 @@ std::optional<CalendarDay> UmmAlQuraCalendar::SingleDayDate(DayNumber n) {
 CalendarDay UmmAlQuraCalendar::FromDayNumber(DayNumber n) const {
     const DayNumberRange range = Range();
     n = std::clamp(n, range.first, range.last);
+    // A day's date and that of the day after (the date in force after its sunset) are asked
+    // together: a month has at least 29 days, so before its 29th the next day is the next
+    // date, without asking ICU again (each single-day answer walks ICU's table from 1300 AH).
+    struct LastSingleDay {
+        bool set = false;
+        DayNumber n = 0;
+        CalendarDay date;
+    };
+    thread_local LastSingleDay last;
+    if (last.set && n == last.n + 1 && last.date.day < 29) {
+        last = {true, n, {last.date.year, last.date.month, last.date.day + 1, false}};
+        return last.date;
+    }
     static std::atomic<int> singleDays{0};
     if (TakeSingleDayLookup(singleDays))
-        if (std::optional<CalendarDay> d = SingleDayDate(n)) return *d;
+        if (std::optional<CalendarDay> d = SingleDayDate(n)) {
+            last = {true, n, *d};
+            return *d;
+        }
     if (std::optional<IcuDate> d = Years().DateOf(n))
         return {d->extendedYear, d->month, d->day, false};
     // Only when ICU fails: day 0 of month 0, which no lookup accepts.
