@@ -46,6 +46,7 @@
 #include "platform/ui/numbers_font.h"
 #include "platform/ui/pictured_line_edit.h"
 #include "platform/ui/png_picture.h"
+#include "platform/ui/text_line_label.h"
 #include "res/templates/accessible_names.h"
 #include "res/templates/control_ids.h"
 #include "res/templates/templates.h"
@@ -209,13 +210,12 @@ void CCalendarDlg::OnInitDialog() {
     m_asWrittenNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     for (std::size_t row = 0; row < m_feastLines.size(); ++row) {
-        QLabel* line = new QLabel(this);
+        auto* line = new TextLineLabel(this);
         line->setGeometry(Units().Rect(kFeastLineX, kFeastLineY[row], kFeastLineWidth, kFeastLineHeight));
         line->setAccessibleName(row == 0 ? "Local Historical Dates, first region, feasts and Roman date"
                                          : "Local Historical Dates, second region, feasts and Roman date");
-        // Plain text and no text selection: a selectable label lays its text out as a text
-        // document on every change, a good part of the time of a click (bench/window_timing).
-        line->setTextFormat(Qt::PlainText);
+        // No text selection: a selectable label lays its text out as a text document on every
+        // change, a good part of the time of a click (bench/window_timing).
         m_feastLines[row] = line;
     }
 
@@ -659,11 +659,11 @@ void CCalendarDlg::ShowLocalDateRow(int list, const std::array<int, 5>& fields, 
 // The whole text in the tooltip; the label shows what fits, elided at the right. An unchanged
 // text is not set again.
 void CCalendarDlg::ShowFeastLine(std::size_t row, const std::string& text) {
-    QLabel* line = m_feastLines[row];
+    TextLineLabel* line = m_feastLines[row];
     const QString full = QString::fromStdString(text);
     if (line->toolTip() == full) return;
     line->setToolTip(full);
-    line->setText(line->fontMetrics().elidedText(full, Qt::ElideRight, line->width()));
+    line->ShowLine(full);
 }
 
 std::string CCalendarDlg::FeastLine(std::size_t row) const { return m_feastLines.at(row)->toolTip().toStdString(); }

@@ -34,6 +34,7 @@ class MonthDlg;
 class CluesDlg;
 class CComputusDlg;
 class CLocationsDlg;
+class TextLineLabel;
 
 // The catalogues of the data folder in use, as the main window reads them at start-up (errors
 // in the files go to standard error).
@@ -213,7 +214,7 @@ private:
     QPushButton* m_calendarsButton = nullptr;
     QPushButton* m_monthButton = nullptr;
     QLabel* m_asWrittenNote = nullptr;
-    std::array<QLabel*, 2> m_feastLines{};
+    std::array<TextLineLabel*, 2> m_feastLines{};
     DayReport m_report;
     QMenu* m_systemMenu = nullptr;
     CLocationsDlg* m_locationsDlg = nullptr;  // created on first use, owned as a child window
