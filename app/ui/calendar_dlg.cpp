@@ -145,9 +145,10 @@ const QPixmap& MoonPicture(int resource) {
 // rest when it first opens. A trace echoes every city line, so tracing reads them all at once.
 std::shared_ptr<const Catalogues> LoadWindowCatalogues() {
     const CityNeed need = TraceStream() ? CityNeed::AllCities : CityNeed::DefaultCityOnly;
-    // The feasts come after the first paint (LoadFeastsAfterFirstPaint): reading Feasts.txt
-    // was the larger part of what the feast lines added to the start-up.
-    return std::make_shared<const Catalogues>(LoadCatalogues(std::cerr, TraceStream(), need, FeastNeed::None));
+    // The feasts with the rest: a window's start reads the font configuration on a second
+    // thread (FontConfigReader) and waits for it after this, longer than the feasts take, so
+    // they cost the start-up no time and the first paint shows them.
+    return std::make_shared<const Catalogues>(LoadCatalogues(std::cerr, TraceStream(), need, FeastNeed::Feasts));
 }
 
 CCalendarDlg::CCalendarDlg(QWidget* parent) : CCalendarDlg(LoadWindowCatalogues(), parent) {}
@@ -155,6 +156,7 @@ CCalendarDlg::CCalendarDlg(QWidget* parent) : CCalendarDlg(LoadWindowCatalogues(
 CCalendarDlg::CCalendarDlg(std::shared_ptr<const Catalogues> catalogues, QWidget* parent)
     : TemplateDialog(MainDialogTemplate(), parent, MakeArrowButton), m_catalogues(std::move(catalogues)) {
     OnInitDialog();
+    // Catalogues made without the feasts (a test's) get them once the first paint is done.
     if (!m_catalogues->feasts) QTimer::singleShot(0, this, [this] { LoadFeastsAfterFirstPaint(); });
 }
 
