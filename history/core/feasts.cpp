@@ -137,6 +137,19 @@ std::optional<std::size_t> FeastCatalogue::ByNameKey(const std::string& key) con
 
 namespace {
 
+// What an ASCII byte is in a key: its letter or digit (upper case folded), kSkip for the
+// apostrophe ("Martin's" and "Martins" alike), kSeparator for the rest.
+constexpr char kSeparator = 0;
+constexpr char kSkip = 1;
+constexpr std::array<char, 128> kAsciiKey = [] {
+    std::array<char, 128> table{};
+    for (char c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = c;
+    for (char c = 'a'; c <= 'z'; ++c) table[static_cast<std::size_t>(c)] = c;
+    for (char c = 'A'; c <= 'Z'; ++c) table[static_cast<std::size_t>(c)] = static_cast<char>(c - 'A' + 'a');
+    table[static_cast<std::size_t>('\'')] = kSkip;
+    return table;
+}();
+
 // Calls emit(word) with each word of the name's key (FeastNameKey), in order: the letters and
 // digits of the name folded one by one into the word being made, a finished word that is a
 // form of "saint" given as "st". Reading Feasts.txt makes the key, or its hash, of every name
@@ -158,10 +171,9 @@ void ForEachKeyWord(std::string_view name, std::string& scratch, Emit&& emit) {
     for (std::size_t i = 0; i < name.size();) {
         const auto byte = static_cast<unsigned char>(name[i]);
         if (byte < 0x80) {
-            const char c = static_cast<char>(byte);
-            if (c >= 'A' && c <= 'Z') put(static_cast<char>(c - 'A' + 'a'));
-            else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) put(c);
-            else if (c != '\'') endWord();  // "Martin's" and "Martins" alike
+            const char c = kAsciiKey[byte];
+            if (c > kSkip) put(c);
+            else if (c == kSeparator) endWord();
             ++i;
             continue;
         }

@@ -3,8 +3,10 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <ostream>
-#include <unordered_map>
+#include <string>
+#include <vector>
 
 #include "calendar/day_numbers.h"
 #include "history/core/local_date.h"
@@ -204,14 +206,55 @@ std::string MemberName(std::string_view pattern, int n) {
     return name;
 }
 
+// The feasts each name hash was seen in: open addressing with linear probing in a table twice
+// the size of its entries or more, every entry kept (two keys may share a hash). No node is
+// allocated per name, which a hash map did for each of the thousand names of the file.
+class NameHashes {
+public:
+    void Add(std::uint64_t hash, std::size_t feast) {
+        if (2 * (count_ + 1) > slots_.size()) Grow();
+        Place(hash, feast);
+        ++count_;
+    }
+    // Calls visit(feast) for each feast added with the hash.
+    template <class Visit>
+    void ForEach(std::uint64_t hash, Visit&& visit) const {
+        if (slots_.empty()) return;
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = Start(hash) & mask; slots_[i].used; i = (i + 1) & mask)
+            if (slots_[i].hash == hash) visit(slots_[i].feast);
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::size_t feast = 0;
+        bool used = false;
+    };
+    static std::size_t Start(std::uint64_t hash) { return static_cast<std::size_t>(hash ^ (hash >> 29)); }
+    void Place(std::uint64_t hash, std::size_t feast) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = Start(hash) & mask;
+        while (slots_[i].used) i = (i + 1) & mask;
+        slots_[i] = {hash, feast, true};
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 2048 : 2 * old.size(), Slot{});
+        for (const Slot& slot : old)
+            if (slot.used) Place(slot.hash, slot.feast);
+    }
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+};
+
 class Reader {
 public:
     Reader(std::string_view text, std::string_view source, FeastCatalogue& catalogue, std::ostream& errors)
         : m_lines(text, kMaxFeastLineLength), m_source(source), m_catalogue(catalogue), m_errors(errors) {
         // Names of feasts already in the catalogue count as earlier names too.
         for (std::size_t f = 0; f < catalogue.size(); ++f)
-            for (const std::string& name : catalogue[f].names) m_byHash.emplace(HashFeastName(name, m_scratch).value, f);
-        m_byHash.reserve(m_byHash.size() + 1024);
+            for (const std::string& name : catalogue[f].names) m_byHash.Add(HashFeastName(name, m_scratch).value, f);
     }
 
     FeastsLoadResult Run() {
@@ -292,22 +335,21 @@ private:
             }
             if (feast.names.empty()) continue;
             const std::size_t index = m_catalogue.AddFeast(std::move(feast));
-            for (const std::uint64_t hash : added) m_byHash.emplace(hash, index);
+            for (const std::uint64_t hash : added) m_byHash.Add(hash, index);
             ++m_result.feastsLoaded;
         }
     }
 
     // The first feast one of whose names has the key of name; none when no name has it.
     std::optional<std::size_t> EarlierFeastNamed(std::string_view name, std::uint64_t hash) {
-        const auto [first, last] = m_byHash.equal_range(hash);
-        if (first == last) return std::nullopt;
-        const std::string key = FeastNameKey(name);
+        std::optional<std::string> key;  // made at the first feast with the hash
         std::optional<std::size_t> earliest;
-        for (auto it = first; it != last; ++it) {
-            if (earliest && *earliest < it->second) continue;
-            for (const std::string& other : m_catalogue[it->second].names)
-                if (FeastNameKey(other) == key) earliest = it->second;
-        }
+        m_byHash.ForEach(hash, [&](std::size_t feast) {
+            if (earliest && *earliest < feast) return;
+            if (!key) key = FeastNameKey(name);
+            for (const std::string& other : m_catalogue[feast].names)
+                if (FeastNameKey(other) == *key) earliest = feast;
+        });
         return earliest;
     }
 
@@ -318,7 +360,7 @@ private:
     int m_lineNumber = 0;
     FeastsLoadResult m_result;
     // The hash of each name of the catalogue's feasts, with its feast (a name's first feast).
-    std::unordered_multimap<std::uint64_t, std::size_t> m_byHash;
+    NameHashes m_byHash;
     std::string m_scratch;
 };
 
