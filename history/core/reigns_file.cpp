@@ -29,6 +29,7 @@ std::string_view Trim(std::string_view s) {
 
 std::vector<std::string_view> Split(std::string_view s, char separator) {
     std::vector<std::string_view> parts;
+    parts.reserve(8);  // a reign line's seven fields without growing
     while (true) {
         const std::size_t at = s.find(separator);
         parts.push_back(Trim(s.substr(0, at)));
@@ -62,9 +63,14 @@ std::optional<ReignDate> ReadDate(std::string_view text, std::string& why) {
         why = "date \"" + std::string(text) + "\" needs YYYY-MM-DD and \"Julian\" or \"Gregorian\"";
         return std::nullopt;
     }
-    const std::vector<std::string_view> parts = Split(iso, '-');
     std::optional<int> y, m, day;
-    if (parts.size() == 3) y = Number(parts[0]), m = Number(parts[1]), day = Number(parts[2]);
+    const std::size_t dash1 = iso.find('-');
+    const std::size_t dash2 = dash1 == std::string_view::npos ? dash1 : iso.find('-', dash1 + 1);
+    if (dash2 != std::string_view::npos && iso.find('-', dash2 + 1) == std::string_view::npos) {
+        y = Number(Trim(iso.substr(0, dash1)));
+        m = Number(Trim(iso.substr(dash1 + 1, dash2 - dash1 - 1)));
+        day = Number(Trim(iso.substr(dash2 + 1)));
+    }
     if (!y || !m || !day || *y < 1) {
         why = "date \"" + std::string(text) + "\" needs YYYY-MM-DD, years 1 to 9999";
         return std::nullopt;
