@@ -8,6 +8,7 @@
 #include "astro/core/delta_t.h"
 #include "astro/core/equinox.h"
 #include "astro/core/rise_set_math.h"
+#include "astro/core/seasons.h"
 #include "calendar/day_numbers.h"
 
 namespace chronel {
@@ -159,6 +160,12 @@ AlmanacSeason NextSeason(double dayStartUt, const DayContext& day) {
     for (int y = year - 1; y <= year + 1; ++y) {
         for (int kind = 0; kind < 4; ++kind) {
             const auto k = static_cast<SeasonKind>(kind);
+            // The mean instant (seasons.h) is a day's arithmetic, the instant a root search of
+            // the solar series: a season whose mean instant lies well before the day is passed
+            // over unsearched. The search never moves more than 16 days from the mean instant,
+            // and Universal Time differs from it by ΔT besides.
+            const double guess = SeasonJDE(y, k);
+            if (guess + 17 + std::fabs(DeltaTDays(guess)) < dayStartUt) continue;
             const double ut = SeasonInstantUt(y, k);
             if (ut >= dayStartUt) return {k, day.InstantAtUt(ut)};
         }
