@@ -5,8 +5,10 @@
 // advances they give the same pixels, since DejaVu Sans, the platform's font, kerns no pair of
 // digits, separators (. : / - and the minus sign) or spaces (tests/platform/numbers_font_uitest
 // draws every such pair both ways). Letters would lose their kerning ("W5" in an ISO week, "BC"),
-// so only fields whose every text is made of these characters, or of the lowercase words that
-// test also draws, are given this font.
+// so only fields whose every text the program sets is made of these characters, or of the
+// lowercase words that test also draws, are given this font; what a user types into one (a feast
+// phrase in a row's day field) loses only its kerning, and a script that cannot be read
+// unshaped is shaped regardless.
 
 #include <QString>
 
