@@ -372,18 +372,9 @@ FeastsLoadResult LoadFeasts(std::string_view text, std::string_view sourceName, 
 }
 
 FeastsLoadResult LoadFeasts(const std::filesystem::path& path, FeastCatalogue& catalogue, std::ostream& errors) {
-    const std::string source = path.string();
-    const FileText file = ReadRegularFile(path, kMaxFeastsFileBytes);
-    if (file.state == FileText::State::Missing) return {};
-    if (file.state == FileText::State::Unreadable) {
-        errors << source << ": " << file.problem << "; no feasts loaded\n";
-        return {};
-    }
-    if (file.truncated) {
-        errors << source << ": larger than " << (kMaxFeastsFileBytes >> 20) << " MiB; no feasts loaded\n";
-        return {};
-    }
-    return LoadFeasts(file.text, source, catalogue, errors);
+    const std::optional<std::string> text = ReadDataFileText(path, kMaxFeastsFileBytes, errors, "feasts");
+    if (!text) return {};
+    return LoadFeasts(*text, path.string(), catalogue, errors);
 }
 
 }  // namespace chronel

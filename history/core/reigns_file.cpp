@@ -269,18 +269,9 @@ ReignsLoadResult LoadReigns(std::string_view text, std::string_view sourceName, 
 }
 
 ReignsLoadResult LoadReigns(const std::filesystem::path& path, ReignTable& table, std::ostream& errors) {
-    const std::string source = path.string();
-    const FileText file = ReadRegularFile(path, kMaxReignsFileBytes);
-    if (file.state == FileText::State::Missing) return {};
-    if (file.state == FileText::State::Unreadable) {
-        errors << source << ": " << file.problem << "; no regnal years loaded\n";
-        return {};
-    }
-    if (file.truncated) {
-        errors << source << ": larger than " << (kMaxReignsFileBytes >> 20) << " MiB; no regnal years loaded\n";
-        return {};
-    }
-    return Reader(file.text, source, table, errors).Run();
+    const std::optional<std::string> text = ReadDataFileText(path, kMaxReignsFileBytes, errors, "regnal years");
+    if (!text) return {};
+    return Reader(*text, path.string(), table, errors).Run();
 }
 
 }  // namespace chronel

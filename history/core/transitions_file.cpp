@@ -265,19 +265,10 @@ TransitionsLoadResult LoadTransitions(std::istream& in, std::string_view sourceN
 
 TransitionsLoadResult LoadTransitions(const std::filesystem::path& path, std::vector<CRegion>& regions,
                                       std::ostream& errors) {
-    const std::string source = path.string();
-    const FileText file = ReadRegularFile(path, kMaxTransitionsFileBytes);
-    if (file.state == FileText::State::Missing) return {};
-    if (file.state == FileText::State::Unreadable) {
-        errors << source << ": " << file.problem << "; no regional calendars loaded\n";
-        return {};
-    }
-    if (file.truncated) {
-        errors << source << ": larger than " << (kMaxTransitionsFileBytes >> 20)
-               << " MiB; no regional calendars loaded\n";
-        return {};
-    }
-    return Reader(file.text, source, regions, errors).Run();
+    const std::optional<std::string> text =
+        ReadDataFileText(path, kMaxTransitionsFileBytes, errors, "regional calendars");
+    if (!text) return {};
+    return Reader(*text, path.string(), regions, errors).Run();
 }
 
 }  // namespace chronel

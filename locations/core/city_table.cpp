@@ -276,19 +276,9 @@ std::optional<CityRow> ParseCityLine(std::string_view line) { return ReadCityLin
 
 CityLoadResult LoadCityTable(const std::filesystem::path& path, CityTable& table,
                              std::ostream* echo, std::ostream& errors) {
-    CityLoadResult result;
-    const FileText file = ReadRegularFile(path, kMaxCityFileBytes);
-    if (file.state == FileText::State::Missing) return result;
-    if (file.state == FileText::State::Unreadable) {
-        errors << path.string() << ": " << file.problem << "; no cities loaded\n";
-        return result;
-    }
-    if (file.truncated) {
-        errors << path.string() << ": larger than " << (kMaxCityFileBytes >> 20)
-               << " MiB; no cities loaded\n";
-        return result;
-    }
-    return LoadCityText(file.text, path.string(), table, echo, errors);
+    const std::optional<std::string> text = ReadDataFileText(path, kMaxCityFileBytes, errors, "cities");
+    if (!text) return {};
+    return LoadCityText(*text, path.string(), table, echo, errors);
 }
 
 CityLoadResult LoadCityText(std::string_view text, std::string_view sourceName, CityTable& table,

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ostream>
 #include <system_error>
+#include <utility>
 
 namespace chronel {
 namespace {
@@ -81,6 +83,21 @@ FileText ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes
     } while (more < 0 && errno == EINTR);
     result.truncated = more > 0;
     return result;
+}
+
+std::optional<std::string> ReadDataFileText(const std::filesystem::path& path, std::size_t maxBytes,
+                                            std::ostream& errors, std::string_view what) {
+    FileText file = ReadRegularFile(path, maxBytes);
+    if (file.state == FileText::State::Missing) return std::nullopt;
+    if (file.state == FileText::State::Unreadable) {
+        errors << path.string() << ": " << file.problem << "; no " << what << " loaded\n";
+        return std::nullopt;
+    }
+    if (file.truncated) {
+        errors << path.string() << ": larger than " << (maxBytes >> 20) << " MiB; no " << what << " loaded\n";
+        return std::nullopt;
+    }
+    return std::move(file.text);
 }
 
 }  // namespace chronel

@@ -6,7 +6,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <iosfwd>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace chronel {
 
@@ -24,5 +27,11 @@ struct FileText {
 
 // Reads at most maxBytes bytes from the start of the file at path.
 FileText ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+// The whole text of one of the program's data files, for its reader: none for a missing file
+// (nothing said: the data is optional), and none for a file that cannot be read or is larger
+// than maxBytes, said in one line on errors ending in "; no <what> loaded".
+std::optional<std::string> ReadDataFileText(const std::filesystem::path& path, std::size_t maxBytes,
+                                            std::ostream& errors, std::string_view what);
 
 }  // namespace chronel
