@@ -4,18 +4,10 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/core/ascii_case.h"
 #include "platform/core/edit_distance.h"
 
 namespace chronel {
-namespace {
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-}  // namespace
 
 std::optional<std::size_t> FindCityByName(const CityTable& table, std::string_view name) {
     for (std::size_t i = 0; i < table.size(); ++i)
@@ -24,8 +16,8 @@ std::optional<std::size_t> FindCityByName(const CityTable& table, std::string_vi
 }
 
 std::size_t NameDistance(std::string_view name, std::string_view candidate) {
-    const std::string wanted = Lower(name);
-    const std::string lower = Lower(candidate);
+    const std::string wanted = AsciiLowered(name);
+    const std::string lower = AsciiLowered(candidate);
     std::size_t distance = EditDistance(wanted, lower);
     if (const auto bracket = lower.find(" ("); bracket != std::string::npos)
         distance = std::min(distance, EditDistance(wanted, std::string_view(lower).substr(0, bracket)));

@@ -9,17 +9,12 @@
 #include "history/core/written_date.h"
 #include "history/core/written_date_text.h"
 #include "history/core/year_as_written.h"
+#include "platform/core/ascii_case.h"
 #include "platform/core/trim_space.h"
 
 namespace chronel {
 
 namespace {
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 std::vector<std::string_view> Words(std::string_view s) {
     std::vector<std::string_view> words;
@@ -221,7 +216,7 @@ private:
 // "ind. XIV", "indiction 14", "indictione XIV", with "Bede"/"Bedan", "Roman"/"pontifical", or
 // "Greek"/"Constantinopolitan" anywhere after the number.
 ClueParse ReadIndiction(std::string_view text, const std::vector<std::string_view>& words) {
-    const std::string first = Lower(words.front());
+    const std::string first = AsciiLowered(words.front());
     if (first != "ind." && first != "ind" && first != "indiction" && first != "indictione" && first != "indictio")
         return {};
     if (words.size() < 2) return RefusedClue("\"" + std::string(text) + "\": an indiction needs its number (1 to 15).");
@@ -232,7 +227,7 @@ ClueParse ReadIndiction(std::string_view text, const std::vector<std::string_vie
     int month = 9, day = 1;
     std::string style = "Greek, from 1 September";
     for (std::size_t i = 2; i < words.size(); ++i) {
-        const std::string w = Lower(words[i]);
+        const std::string w = AsciiLowered(words[i]);
         if (w == "bede" || w == "bedan" || w == "bedae") {
             month = 9, day = 24, style = "Bede's, from 24 September";
         } else if (w == "roman" || w == "pontifical" || w == "romana") {
@@ -249,11 +244,11 @@ ClueParse ReadIndiction(std::string_view text, const std::vector<std::string_vie
 // "1517", "AD 1517", "A.D. 1517", "anno domini 1517", "anno gratiae 1517", "1516/17".
 ClueParse ReadYearOfGrace(std::string_view text, std::vector<std::string_view> words,
                           std::span<const std::string, 12> monthNames) {
-    const std::string first = Lower(words.front());
+    const std::string first = AsciiLowered(words.front());
     if (first == "ad" || first == "a.d." || first == "a.d") {
         words.erase(words.begin());
     } else if (words.size() >= 2 && first == "anno") {
-        const std::string second = Lower(words[1]);
+        const std::string second = AsciiLowered(words[1]);
         if (second != "domini" && second != "gratiae" && second != "gracie" && second != "incarnationis") return {};
         words.erase(words.begin(), words.begin() + 2);
     }

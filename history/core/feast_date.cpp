@@ -8,6 +8,8 @@
 
 #include "history/core/local_date.h"
 #include "history/core/written_date_text.h"
+#include "platform/core/ascii_case.h"
+#include "platform/core/edit_distance.h"
 
 namespace chronel {
 namespace {
@@ -106,7 +108,7 @@ FeastPhraseReading ReadFeastPhrase(const FeastCatalogue& catalogue, std::string_
         const std::string first = feastText.substr(0, feastText.find(' '));
         static constexpr std::string_view kLinks[] = {"after", "before", "post", "ante", "nach"};
         for (std::string_view link : kLinks) {
-            if (first.size() >= 3 && first.size() < feastText.size() && EditDistance(first, link) == 1) {
+            if (first.size() >= 3 && first.size() < feastText.size() && EditDistance(AsciiLowered(first), link) == 1) {
                 r.error = "\"" + first + "\" is no word the reader knows (did you mean " + std::string(link) + "?).";
                 return r;
             }

@@ -7,19 +7,18 @@
 #include <utility>
 
 #include "history/core/written_date_text.h"
+#include "platform/core/ascii_case.h"
+#include "platform/core/edit_distance.h"
+#include "platform/core/trim_space.h"
 
 namespace chronel {
 namespace {
-
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f' || ch == '\v'; }
-
-char Lower(char ch) { return static_cast<char>(std::tolower(static_cast<unsigned char>(ch))); }
 
 // Lower case (ASCII; the bytes of other letters as they are), without trailing full stops and
 // commas: the form words are compared in.
 std::string Folded(std::string_view word) {
     std::string s;
-    for (char ch : word) s += Lower(ch);
+    for (char ch : word) s += AsciiLower(ch);
     while (!s.empty() && (s.back() == '.' || s.back() == ',' || s.back() == ';' || s.back() == ':')) s.pop_back();
     return s;
 }
@@ -32,16 +31,8 @@ struct Words {
 
 Words Split(std::string_view text) {
     Words w;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && IsBlank(text[i])) ++i;
-        const std::size_t start = i;
-        while (i < text.size() && !IsBlank(text[i])) ++i;
-        if (i > start) {
-            w.original.push_back(text.substr(start, i - start));
-            w.folded.push_back(Folded(w.original.back()));
-        }
-    }
+    w.original = SplitWords(text);
+    for (std::string_view word : w.original) w.folded.push_back(Folded(word));
     return w;
 }
 
@@ -108,7 +99,7 @@ std::optional<WrittenDate> TakeYear(Words& w) {
 }
 
 void AddKey(std::vector<std::string>& keys, std::string key) {
-    while (!key.empty() && IsBlank(key.back())) key.pop_back();
+    while (!key.empty() && IsSpace(key.back())) key.pop_back();
     while (!key.empty() && (key.back() == ',' || key.back() == '.')) key.pop_back();
     if (key.empty() || std::find(keys.begin(), keys.end(), key) != keys.end()) return;
     keys.push_back(std::move(key));
@@ -202,22 +193,6 @@ std::string ListOr(const std::vector<std::string>& names) {
     return s;
 }
 
-int EditDistance(std::string_view a, std::string_view b) {
-    std::vector<int> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = static_cast<int>(j);
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = static_cast<int>(i);
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const int up = row[j];
-            const int cost = Lower(a[i - 1]) == Lower(b[j - 1]) ? 0 : 1;
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + cost});
-            diagonal = up;
-        }
-    }
-    return row[b.size()];
-}
-
 std::optional<int> ParseAnyWeekday(std::string_view word) {
     if (const auto english = ParseWeekday(word)) return english;
     const std::string f = Folded(word);
@@ -235,12 +210,12 @@ std::vector<std::string> CloseWeekdayNames(std::string_view word) {
     const std::string f = Folded(word);
     if (f.size() < 3 || f.size() > 24) return close;
     for (std::string_view name : kWeekdayNames) {
-        if (EditDistance(f, name) <= 2) close.emplace_back(name);
+        if (EditDistance(f, AsciiLowered(name)) <= 2) close.emplace_back(name);
     }
     static constexpr std::string_view kGermanShown[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch",
                                                        "Donnerstag", "Freitag", "Samstag", "Sonnabend"};
     for (std::string_view name : kGermanShown) {
-        if (EditDistance(f, name) <= 2) close.emplace_back(name);
+        if (EditDistance(f, AsciiLowered(name)) <= 2) close.emplace_back(name);
     }
     return close;
 }

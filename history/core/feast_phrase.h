@@ -72,9 +72,6 @@ std::optional<int> ParseAnyWeekday(std::string_view word);
 // German, for the sentence that refuses it; empty when none is close.
 std::vector<std::string> CloseWeekdayNames(std::string_view word);
 
-// Edit distance (Levenshtein) of two texts, ignoring ASCII case.
-int EditDistance(std::string_view a, std::string_view b);
-
 // "a", "a or b", "a, b or c": close names offered in a sentence.
 std::string ListOr(const std::vector<std::string>& names);
 

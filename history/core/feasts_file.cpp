@@ -12,30 +12,13 @@
 #include "history/core/local_date.h"
 #include "platform/core/safe_read.h"
 #include "platform/core/text_lines.h"
+#include "platform/core/trim_space.h"
 
 namespace chronel {
 namespace {
 
 constexpr int kMaxOffset = 400;      // days from Easter or from the weekday found
 constexpr int kMaxSeriesLength = 60;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-// The leading field of text (up to a blank), and text after it.
-std::string_view NextField(std::string_view& text) {
-    text = Trim(text);
-    std::size_t end = 0;
-    while (end < text.size() && !IsBlank(text[end])) ++end;
-    const std::string_view field = text.substr(0, end);
-    text.remove_prefix(end);
-    return field;
-}
 
 // A whole field of decimal digits as a number up to `limit`; none otherwise.
 std::optional<int> ReadNumber(std::string_view text, int limit) {
@@ -282,11 +265,11 @@ private:
     }
 
     void ReadLine(std::string_view text) {
-        text = Trim(text);
+        text = TrimSpace(text);
         if (text.empty() || text.front() == '#') return;
-        const std::string_view ruleText = NextField(text);
-        const std::string_view validityText = NextField(text);
-        const std::string_view namesText = Trim(text);
+        const std::string_view ruleText = NextWord(text);
+        const std::string_view validityText = NextWord(text);
+        const std::string_view namesText = TrimSpace(text);
 
         const ParsedRule parsed = ReadRule(ruleText);
         if (!parsed.fault.empty()) return Fault(parsed.fault);
@@ -302,7 +285,7 @@ private:
         std::vector<std::string_view> names;
         for (std::string_view rest = namesText;;) {
             const std::size_t bar = rest.find('|');
-            names.push_back(Trim(rest.substr(0, bar)));
+            names.push_back(TrimSpace(rest.substr(0, bar)));
             if (bar == std::string_view::npos) break;
             rest.remove_prefix(bar + 1);
         }

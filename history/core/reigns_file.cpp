@@ -10,6 +10,7 @@
 #include "history/core/regnal_years.h"
 #include "platform/core/safe_read.h"
 #include "platform/core/text_lines.h"
+#include "platform/core/trim_space.h"
 
 namespace chronel {
 namespace {
@@ -19,20 +20,12 @@ namespace {
 constexpr ReignDate kLastJulianDay{1752, 9, 2, false};
 constexpr ReignDate kFirstGregorianDay{1752, 9, 14, true};
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 std::vector<std::string_view> Split(std::string_view s, char separator) {
     std::vector<std::string_view> parts;
     parts.reserve(8);  // a reign line's seven fields without growing
     while (true) {
         const std::size_t at = s.find(separator);
-        parts.push_back(Trim(s.substr(0, at)));
+        parts.push_back(TrimSpace(s.substr(0, at)));
         if (at == std::string_view::npos) return parts;
         s.remove_prefix(at + 1);
     }
@@ -50,10 +43,10 @@ std::optional<int> Number(std::string_view digits) {
 
 // "1625-03-27 Julian", "1952-02-06 Gregorian"; the problem in why otherwise.
 std::optional<ReignDate> ReadDate(std::string_view text, std::string& why) {
-    text = Trim(text);
+    text = TrimSpace(text);
     const std::size_t blank = text.find(' ');
     const std::string_view iso = text.substr(0, blank);
-    const std::string_view calendar = blank == std::string_view::npos ? std::string_view() : Trim(text.substr(blank));
+    const std::string_view calendar = blank == std::string_view::npos ? std::string_view() : TrimSpace(text.substr(blank));
     ReignDate d;
     if (calendar == "Julian") {
         d.gregorian = false;
@@ -67,9 +60,9 @@ std::optional<ReignDate> ReadDate(std::string_view text, std::string& why) {
     const std::size_t dash1 = iso.find('-');
     const std::size_t dash2 = dash1 == std::string_view::npos ? dash1 : iso.find('-', dash1 + 1);
     if (dash2 != std::string_view::npos && iso.find('-', dash2 + 1) == std::string_view::npos) {
-        y = Number(Trim(iso.substr(0, dash1)));
-        m = Number(Trim(iso.substr(dash1 + 1, dash2 - dash1 - 1)));
-        day = Number(Trim(iso.substr(dash2 + 1)));
+        y = Number(TrimSpace(iso.substr(0, dash1)));
+        m = Number(TrimSpace(iso.substr(dash1 + 1, dash2 - dash1 - 1)));
+        day = Number(TrimSpace(iso.substr(dash2 + 1)));
     }
     if (!y || !m || !day || *y < 1) {
         why = "date \"" + std::string(text) + "\" needs YYYY-MM-DD, years 1 to 9999";
@@ -120,7 +113,7 @@ public:
                 Fault("line longer than " + std::to_string(kMaxDataLineLength) + " bytes");
                 continue;
             }
-            const std::string_view text = Trim(line.text);
+            const std::string_view text = TrimSpace(line.text);
             if (text.empty() || text.front() == '#') continue;
             if (StartsWith(text, "region ")) {
                 ReadRegion(text.substr(7));
@@ -143,11 +136,11 @@ private:
     void ReadRegion(std::string_view text) {
         const std::size_t equals = text.find('=');
         if (equals == std::string_view::npos) return Fault("region line needs \"region NAME = REALM, ...\"");
-        const std::string_view name = Trim(text.substr(0, equals));
+        const std::string_view name = TrimSpace(text.substr(0, equals));
         bool known = false;
         for (std::string_view region : g_regionNames) known = known || region == name;
         if (!known) return Fault("\"" + std::string(name) + "\" is none of the regions");
-        std::vector<std::string> realms = Names(Trim(text.substr(equals + 1)));
+        std::vector<std::string> realms = Names(TrimSpace(text.substr(equals + 1)));
         if (realms.empty()) return Fault("region " + std::string(name) + " names no realm");
         m_table.regions.push_back({std::string(name), std::move(realms)});
         ++m_result.regionsLoaded;
@@ -157,9 +150,9 @@ private:
     // by "; or from DATE".
     bool ReadYears(std::string_view text, Reign& reign, std::string& why) {
         const std::size_t semicolon = text.find(';');
-        const std::string_view main = Trim(text.substr(0, semicolon));
+        const std::string_view main = TrimSpace(text.substr(0, semicolon));
         if (semicolon != std::string_view::npos) {
-            const std::string_view other = Trim(text.substr(semicolon + 1));
+            const std::string_view other = TrimSpace(text.substr(semicolon + 1));
             if (!StartsWith(other, "or from ")) {
                 why = "a second reading needs \"; or from DATE\", found \"" + std::string(other) + "\"";
                 return false;

@@ -6,6 +6,8 @@
 
 #include "history/core/local_date.h"
 #include "history/core/written_date_text.h"
+#include "platform/core/ascii_case.h"
+#include "platform/core/trim_space.h"
 
 namespace chronel {
 namespace {
@@ -22,31 +24,16 @@ int CommonMonthLength(int month) {
 
 int PreviousMonth(int month) { return month == 1 ? 12 : month - 1; }
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f' || ch == '\v'; }
-
 // Lower case, I for J, without a final full stop: the form words are compared in.
 std::string Folded(std::string_view word) {
     std::string s;
     for (char ch : word) {
-        char c = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        char c = AsciiLower(ch);
         if (c == 'j') c = 'i';
         s += c;
     }
     while (!s.empty() && (s.back() == '.' || s.back() == ',')) s.pop_back();
     return s;
-}
-
-// The words of text; "a.d." written "a. d." is one word.
-std::vector<std::string_view> Words(std::string_view text) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && IsBlank(text[i])) ++i;
-        const std::size_t start = i;
-        while (i < text.size() && !IsBlank(text[i])) ++i;
-        if (i > start) words.push_back(text.substr(start, i - start));
-    }
-    return words;
 }
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
@@ -110,7 +97,7 @@ std::optional<int> RomanCount(std::string_view word) {
     }
     if (value < 1 || value > 39) return std::nullopt;
     std::string usual = RomanNumeral(value);
-    for (char& ch : usual) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (char& ch : usual) ch = AsciiLower(ch);
     if (usual != w) return std::nullopt;
     return value;
 }
@@ -186,7 +173,7 @@ std::vector<RomanDayReading> RomanDayReadings(const RomanDay& d) {
 
 RomanDateParse ParseRomanDate(std::string_view text, std::span<const CEra> eras,
                               std::span<const std::string, 12> monthNames) {
-    const std::vector<std::string_view> words = Words(text);
+    const std::vector<std::string_view> words = SplitWords(text);
     std::size_t i = 0;
     const auto word = [&](std::size_t k) { return k < words.size() ? Folded(words[k]) : std::string(); };
 

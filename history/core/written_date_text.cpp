@@ -9,37 +9,11 @@
 
 #include "calendar/day_numbers.h"
 #include "history/core/calendar_codes.h"
+#include "platform/core/ascii_case.h"
+#include "platform/core/trim_space.h"
 
 namespace chronel {
 namespace {
-
-char Lower(char ch) { return static_cast<char>(std::tolower(static_cast<unsigned char>(ch))); }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    }
-    return true;
-}
-
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f' || ch == '\v'; }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-// The next blank-separated word of rest, removed from it.
-std::string_view NextWord(std::string_view& rest) {
-    rest = Trim(rest);
-    std::size_t end = 0;
-    while (end < rest.size() && !IsBlank(rest[end])) ++end;
-    const std::string_view word = rest.substr(0, end);
-    rest.remove_prefix(end);
-    return word;
-}
 
 // A whole number with an optional sign, the whole text; nullopt when it is none or does not
 // fit an int.
@@ -78,7 +52,7 @@ std::optional<int> RomanYear(std::string_view text) {
     int previous = 0;
     for (auto it = text.rbegin(); it != text.rend(); ++it) {
         int v = 0;
-        switch (Lower(*it)) {
+        switch (AsciiLower(*it)) {
             case 'i': v = 1; break;
             case 'v': v = 5; break;
             case 'x': v = 10; break;
@@ -92,7 +66,7 @@ std::optional<int> RomanYear(std::string_view text) {
         previous = std::max(previous, v);
     }
     // Only the usual form: "IIII" or "IIX" are no years.
-    if (value < 1 || !EqualIgnoringCase(RomanNumeral(value), text)) return std::nullopt;
+    if (value < 1 || !EqualIgnoringAsciiCase(RomanNumeral(value), text)) return std::nullopt;
     return value;
 }
 
@@ -166,7 +140,7 @@ constexpr EraAlias kEraAliases[] = {
 }  // namespace
 
 std::optional<int> ParseMonth(std::string_view text, std::span<const std::string, 12> monthNames) {
-    text = Trim(text);
+    text = TrimSpace(text);
     if (AllDigits(text)) {
         const auto n = WholeNumber(text);
         if (n && *n >= 1 && *n <= 12) return *n;
@@ -175,41 +149,41 @@ std::optional<int> ParseMonth(std::string_view text, std::span<const std::string
     if (!text.empty() && text.back() == '.') text.remove_suffix(1);
     for (std::size_t i = 0; i < 12; ++i) {
         const std::string_view name = monthNames[i];
-        if (EqualIgnoringCase(text, name)) return static_cast<int>(i) + 1;
+        if (EqualIgnoringAsciiCase(text, name)) return static_cast<int>(i) + 1;
     }
     static constexpr std::string_view kAbbreviations[12] = {"jan", "feb", "mar", "apr", "may", "jun",
                                                             "jul", "aug", "sep", "oct", "nov", "dec"};
     for (std::size_t i = 0; i < 12; ++i) {
-        if (EqualIgnoringCase(text, kAbbreviations[i])) return static_cast<int>(i) + 1;
+        if (EqualIgnoringAsciiCase(text, kAbbreviations[i])) return static_cast<int>(i) + 1;
     }
-    if (EqualIgnoringCase(text, "sept")) return 9;
+    if (EqualIgnoringAsciiCase(text, "sept")) return 9;
     return std::nullopt;
 }
 
 std::optional<int> FindEraByName(std::span<const CEra> eras, std::string_view text) {
-    text = Trim(text);
+    text = TrimSpace(text);
     if (text.empty()) return std::nullopt;
     for (const EraAlias& a : kEraAliases) {
-        if (EqualIgnoringCase(text, a.alias)) {
+        if (EqualIgnoringAsciiCase(text, a.alias)) {
             text = a.name;
             break;
         }
     }
     for (std::size_t i = 0; i < eras.size(); ++i) {
         std::string_view name = eras[i].m_name;
-        if (EqualIgnoringCase(text, name)) return static_cast<int>(i);
-        if (name.size() > kEraSuffix.size() && EqualIgnoringCase(name.substr(name.size() - kEraSuffix.size()), kEraSuffix)) {
+        if (EqualIgnoringAsciiCase(text, name)) return static_cast<int>(i);
+        if (name.size() > kEraSuffix.size() && EqualIgnoringAsciiCase(name.substr(name.size() - kEraSuffix.size()), kEraSuffix)) {
             name.remove_suffix(kEraSuffix.size());
-            if (EqualIgnoringCase(text, name)) return static_cast<int>(i);
+            if (EqualIgnoringAsciiCase(text, name)) return static_cast<int>(i);
         }
     }
     return std::nullopt;
 }
 
 std::optional<int> ParseWeekday(std::string_view text) {
-    text = Trim(text);
+    text = TrimSpace(text);
     for (std::size_t i = 0; i < kWeekdayNames.size(); ++i) {
-        if (EqualIgnoringCase(text, kWeekdayNames[i]) || EqualIgnoringCase(text, kWeekdayNames[i].substr(0, 3))) {
+        if (EqualIgnoringAsciiCase(text, kWeekdayNames[i]) || EqualIgnoringAsciiCase(text, kWeekdayNames[i].substr(0, 3))) {
             return static_cast<int>(i);
         }
     }
@@ -229,28 +203,28 @@ WrittenDateParse ParseWrittenDate(std::string_view text, std::span<const CEra> e
     const std::string_view yearWord = NextWord(rest);
     if (yearWord.empty()) {
         WrittenDateParse r;
-        r.error = "\"" + std::string(Trim(text)) + "\" is not a date written as day, month and year, such as 10 February 1750.";
+        r.error = "\"" + std::string(TrimSpace(text)) + "\" is not a date written as day, month and year, such as 10 February 1750.";
         return r;
     }
-    return ParseWrittenFields(dayWord, monthWord, yearWord, Trim(rest), eras, monthNames);
+    return ParseWrittenFields(dayWord, monthWord, yearWord, TrimSpace(rest), eras, monthNames);
 }
 
 WrittenDateParse ParseWrittenFields(std::string_view dayText, std::string_view monthText, std::string_view yearText,
                                     std::string_view eraText, std::span<const CEra> eras,
                                     std::span<const std::string, 12> monthNames) {
     WrittenDateParse r;
-    dayText = Trim(dayText);
-    yearText = Trim(yearText);
-    eraText = Trim(eraText);
+    dayText = TrimSpace(dayText);
+    yearText = TrimSpace(yearText);
+    eraText = TrimSpace(eraText);
     const auto day = WholeNumber(dayText);
     if (!day || *day < 1 || *day > 31) {
         r.error = "\"" + std::string(dayText) + "\" is not a day of the month (1 to 31).";
         return r;
     }
     const auto month = ParseMonth(monthText, monthNames);
-    const bool namedMonth = !month && IsNamedCalendarMonth(Trim(monthText));
+    const bool namedMonth = !month && IsNamedCalendarMonth(TrimSpace(monthText));
     if (!month && !namedMonth) {
-        r.error = "\"" + std::string(Trim(monthText)) +
+        r.error = "\"" + std::string(TrimSpace(monthText)) +
                   "\" is not a month: give its name, an abbreviation such as Feb, or 1 to 12.";
         return r;
     }
@@ -262,7 +236,7 @@ WrittenDateParse ParseWrittenFields(std::string_view dayText, std::string_view m
     WrittenDate w;
     w.day = *day;
     w.month = month.value_or(0);
-    if (namedMonth) w.monthName = std::string(Trim(monthText));
+    if (namedMonth) w.monthName = std::string(TrimSpace(monthText));
     w.year = *year.year;
     w.dualYear = year.dualYear;
     w.dualDigits = year.dualDigits;

@@ -1,15 +1,35 @@
 #pragma once
-// A text without the white space (std::isspace) at either end.
+// White space (std::isspace) in a text: trimmed from either end, or separating its words.
 
 #include <cctype>
 #include <string_view>
+#include <vector>
 
 namespace chronel {
 
+inline bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
 inline std::string_view TrimSpace(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
     return s;
+}
+
+// The leading word of rest (up to white space), removed from it with the space before it.
+inline std::string_view NextWord(std::string_view& rest) {
+    rest = TrimSpace(rest);
+    std::size_t end = 0;
+    while (end < rest.size() && !IsSpace(rest[end])) ++end;
+    const std::string_view word = rest.substr(0, end);
+    rest.remove_prefix(end);
+    return word;
+}
+
+// The words of text, in order.
+inline std::vector<std::string_view> SplitWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    for (std::string_view word = NextWord(text); !word.empty(); word = NextWord(text)) words.push_back(word);
+    return words;
 }
 
 }  // namespace chronel
