@@ -36,13 +36,11 @@ std::optional<int> WholeNumber(std::string_view s) {
     return value;
 }
 
-// I..XV in the usual (subtractive) form, read by writing each candidate back.
+// I..XV in the usual (subtractive) form.
 std::optional<int> SmallRomanNumber(std::string_view s) {
-    std::string upper(s);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (int n = 1; n <= 15; ++n)
-        if (RomanNumeral(n) == upper) return n;
-    return std::nullopt;
+    const std::optional<int> value = ReadRomanNumeral(s);
+    if (!value || *value > 15) return std::nullopt;
+    return value;
 }
 
 // The date of the day in the calendar its local date is counted in: Julian for a Julian

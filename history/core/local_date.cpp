@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "history/core/calendar_codes.h"
+#include "platform/core/ascii_case.h"
 
 namespace chronel {
 namespace {
@@ -70,6 +71,30 @@ std::string RomanNumeral(std::int64_t n) {
     for (const auto& [value, numeral] : kNumerals)
         for (; n >= value; n -= value) text += numeral;
     return text;
+}
+
+std::optional<int> ReadRomanNumeral(std::string_view text) {
+    if (text.empty() || text.size() > 15) return std::nullopt;  // MMMDCCCLXXXVIII, 3888, is the longest
+    int value = 0;
+    int previous = 0;
+    for (auto it = text.rbegin(); it != text.rend(); ++it) {
+        int v = 0;
+        switch (AsciiLower(*it)) {
+            case 'i': v = 1; break;
+            case 'v': v = 5; break;
+            case 'x': v = 10; break;
+            case 'l': v = 50; break;
+            case 'c': v = 100; break;
+            case 'd': v = 500; break;
+            case 'm': v = 1000; break;
+            default: return std::nullopt;
+        }
+        value += v < previous ? -v : v;
+        previous = std::max(previous, v);
+    }
+    // Only the usual form, which a value written back gives again.
+    if (value < 1 || !EqualIgnoringAsciiCase(RomanNumeral(value), text)) return std::nullopt;
+    return value;
 }
 
 std::string LocalYearText(const LocalDate& date) {

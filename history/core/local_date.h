@@ -66,6 +66,10 @@ std::string LocalMonthText(const LocalDate& date, std::span<const std::string, 1
 // Roman numerals for 1..3999 ("XIV"); Arabic numerals otherwise.
 std::string RomanNumeral(std::int64_t n);
 
+// The number a Roman numeral writes in its usual form, as RomanNumeral writes it ("XIV", "xiv":
+// either case); none for any other text ("IIII", "IIX", "XIV.").
+std::optional<int> ReadRomanNumeral(std::string_view text);
+
 // The local date of `day` in `region`.
 //
 // Let JD be day.jd and d(t) the day number (JulianToJD) of transition t's date; all

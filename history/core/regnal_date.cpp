@@ -169,17 +169,10 @@ std::optional<RegnalDateText> ParseRegnalPart(const std::vector<std::string>& to
     return HasLetter(r.name) ? std::optional(r) : std::nullopt;
 }
 
-// Roman numerals up to 39 ("viii"), 0 for anything else.
+// Roman numerals up to 39 ("viii") in their usual form, 0 for anything else.
 int SmallRoman(std::string_view s) {
-    if (s.empty() || s.size() > 6) return 0;
-    int value = 0, previous = 1000;
-    for (char c : s) {
-        const int v = c == 'i' ? 1 : c == 'v' ? 5 : c == 'x' ? 10 : 0;
-        if (v == 0) return 0;
-        value += v > previous ? v - 2 * previous : v;
-        previous = v;
-    }
-    return value > 0 && value < 40 ? value : 0;
+    const std::optional<int> value = ReadRomanNumeral(s);
+    return value && *value < 40 ? *value : 0;
 }
 
 // The genitive ordinal a sovereign's numeral takes after a Latin name: "Caroli secundi",

@@ -80,25 +80,8 @@ std::optional<int> LatinMonth(std::string_view word) {
 
 // A Roman numeral in its usual form ("XIV"), 1..39; none for anything else.
 std::optional<int> RomanCount(std::string_view word) {
-    const std::string w = Folded(word);
-    if (w.empty() || w.size() > 8) return std::nullopt;
-    int value = 0;
-    int previous = 0;
-    for (auto it = w.rbegin(); it != w.rend(); ++it) {
-        int v = 0;
-        switch (*it) {
-            case 'i': v = 1; break;
-            case 'v': v = 5; break;
-            case 'x': v = 10; break;
-            default: return std::nullopt;
-        }
-        value += v < previous ? -v : v;
-        previous = std::max(previous, v);
-    }
-    if (value < 1 || value > 39) return std::nullopt;
-    std::string usual = RomanNumeral(value);
-    for (char& ch : usual) ch = AsciiLower(ch);
-    if (usual != w) return std::nullopt;
+    const std::optional<int> value = ReadRomanNumeral(Folded(word));
+    if (!value || *value > 39) return std::nullopt;
     return value;
 }
 

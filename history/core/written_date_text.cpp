@@ -44,36 +44,10 @@ struct YearParse {
     std::string error;
 };
 
-// A year in Roman numerals as RomanNumeral writes it ("II", "XIV", either case); nullopt for
-// any other text.
-std::optional<int> RomanYear(std::string_view text) {
-    if (text.empty() || text.size() > 15) return std::nullopt;
-    int value = 0;
-    int previous = 0;
-    for (auto it = text.rbegin(); it != text.rend(); ++it) {
-        int v = 0;
-        switch (AsciiLower(*it)) {
-            case 'i': v = 1; break;
-            case 'v': v = 5; break;
-            case 'x': v = 10; break;
-            case 'l': v = 50; break;
-            case 'c': v = 100; break;
-            case 'd': v = 500; break;
-            case 'm': v = 1000; break;
-            default: return std::nullopt;
-        }
-        value += v < previous ? -v : v;
-        previous = std::max(previous, v);
-    }
-    // Only the usual form: "IIII" or "IIX" are no years.
-    if (value < 1 || !EqualIgnoringAsciiCase(RomanNumeral(value), text)) return std::nullopt;
-    return value;
-}
-
 // "1750", "-43", "1750/51", "1750/1751", "1699/00", "II" (a Roman-numbered year).
 YearParse ParseYear(std::string_view text) {
     YearParse r;
-    if (const auto roman = RomanYear(text)) {
+    if (const auto roman = ReadRomanNumeral(text)) {
         r.year = roman;
         return r;
     }

@@ -269,3 +269,24 @@ TEST_F(LocalDateTest, RowTextsOrPlaceholderInAllFiveFields) {
 }
 
 }  // namespace
+
+namespace chronel {
+namespace {
+
+// A Roman numeral is read back only in the usual form RomanNumeral writes, in either case: the
+// written-date, Roman-date, clue and regnal readers all rely on it.
+TEST(ReadRomanNumeral, OnlyTheUsualFormInEitherCase) {
+    const struct {
+        const char* text;
+        std::optional<int> value;
+    } cases[] = {
+        {"XIV", 14}, {"xiv", 14}, {"MMMDCCCLXXXVIII", 3888}, {"MMMCMXCIX", 3999}, {"I", 1},
+        {"IIII", std::nullopt}, {"IIX", std::nullopt}, {"VX", std::nullopt}, {"MMMM", std::nullopt},
+        {"XIV.", std::nullopt}, {"", std::nullopt}, {"14", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadRomanNumeral(c.text), c.value) << c.text;
+    for (int n = 1; n <= 3999; ++n) ASSERT_EQ(ReadRomanNumeral(RomanNumeral(n)), n);
+}
+
+}  // namespace
+}  // namespace chronel
