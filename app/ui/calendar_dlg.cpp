@@ -658,17 +658,12 @@ void CCalendarDlg::ShowLocalDateRow(int list, const std::array<int, 5>& fields, 
     ShowFeastLine(list == kRegionAList ? 0 : 1, line);
 }
 
-// The whole text in the tooltip; the label shows what fits, elided at the right. An unchanged
-// text is not set again.
+// The label shows what fits, elided at the right, and the whole text in its tooltip.
 void CCalendarDlg::ShowFeastLine(std::size_t row, const std::string& text) {
-    TextLineLabel* line = m_feastLines[row];
-    const QString full = QString::fromStdString(text);
-    if (line->toolTip() == full) return;
-    line->setToolTip(full);
-    line->ShowLine(full);
+    m_feastLines[row]->ShowLine(QString::fromStdString(text));
 }
 
-std::string CCalendarDlg::FeastLine(std::size_t row) const { return m_feastLines.at(row)->toolTip().toStdString(); }
+std::string CCalendarDlg::FeastLine(std::size_t row) const { return m_feastLines.at(row)->FullText().toStdString(); }
 
 // A pick in a region list recomputes only its own row; the rest of the report stays as it is.
 // Row A's region is also the Month window's; UpdateAllPanels comes here after every change of

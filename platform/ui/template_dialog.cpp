@@ -179,13 +179,8 @@ QWidget* TemplateDialog::Control(int id) const { return m_controls.value(id, nul
 void TemplateDialog::SetText(int id, const std::string& text) {
     QWidget* w = Control(id);
     const QString t = Q(text);
-    if (auto* pictured = dynamic_cast<PicturedLineEdit*>(w)) {
-        pictured->ShowText(t);  // a long text shows its beginning, as it reads
-    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (edit->text() != t) {
-            edit->setText(t);
-            edit->setCursorPosition(0);
-        }
+    if (auto* edit = dynamic_cast<PicturedLineEdit*>(w)) {  // every text field of a template
+        edit->ShowText(t);  // a long text shows its beginning, as it reads
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(t);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {

@@ -21,6 +21,7 @@ TextLineLabel::TextLineLabel(QWidget* parent) : QLabel(parent) {
 void TextLineLabel::ShowLine(const QString& text) {
     if (laidOut_ && text == full_) return;
     full_ = text;
+    setToolTip(full_);
     LayOut();
 }
 

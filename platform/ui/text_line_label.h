@@ -19,7 +19,8 @@ class TextLineLabel : public QLabel {
 public:
     explicit TextLineLabel(QWidget* parent = nullptr);
 
-    // Shows text, elided to the label's width; the same text again changes nothing.
+    // Shows text, elided to the label's width, the whole of it in the tooltip; the same text
+    // again changes nothing.
     void ShowLine(const QString& text);
     // The text last given, before eliding.
     const QString& FullText() const { return full_; }
