@@ -67,6 +67,9 @@ double JulianToJD(int day, int month, int year) {
 
 double GregorianToMJD(int day, int month, int year) { return GregorianToJD(day, month, year) - kMjdOffset; }
 
+std::int64_t GregorianDayNumber(int day, int month, int year) { return GregorianJdn(day, month, year); }
+std::int64_t JulianDayNumber(int day, int month, int year) { return JulianJdn(day, month, year); }
+
 CalendarDate JDToGregorian(double jd) {
     std::int64_t c = DayNumberOf(jd) + 32044;  // days from 1 March -4800
     const std::int64_t b = FloorDiv(4 * c + 3, 146097);
@@ -75,6 +78,7 @@ CalendarDate JDToGregorian(double jd) {
     c -= FloorDiv(1461 * d, 4);
     return FromMarchDays(c, 100 * (b - 48) + d);
 }
+
 
 CalendarDate JDToJulian(double jd) {
     std::int64_t c = DayNumberOf(jd) + 32082;  // days from 1 March 4801 BC (Julian)

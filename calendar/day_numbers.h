@@ -40,6 +40,11 @@ double GregorianToJD(int day, int month, int year);   // astronomical year
 double JulianToJD(int day, int month, int year);      // historical year, 0 read as -1
 double GregorianToMJD(int day, int month, int year);  // astronomical year
 
+// The Julian Day Number of a civil day: the JD of its midnight plus a half (JD 2451545 for
+// 1 January 2000), as the day engine and the readers number days.
+std::int64_t GregorianDayNumber(int day, int month, int year);  // astronomical year
+std::int64_t JulianDayNumber(int day, int month, int year);     // historical year, 0 read as -1
+
 // The date of the civil day containing jd. jd must be finite; callers keep it within the
 // supported range (the year must fit an int).
 CalendarDate JDToGregorian(double jd);  // astronomical year

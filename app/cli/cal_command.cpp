@@ -369,7 +369,7 @@ int RunCalCommand(const std::vector<std::string>& args) {
         const Catalogues catalogues = HistoryTables();
         const CalCommand command = ParseCalCommand(args, catalogues);
         const CalendarDate t = Today();
-        const DayNumber today = static_cast<DayNumber>(std::floor(GregorianToJD(t.day, t.month, t.year) + 0.5));
+        const DayNumber today = GregorianDayNumber(t.day, t.month, t.year);
         // A printed page marks no today: it is read on other days.
         const std::vector<SheetMonth> months =
             CalMonths(command, catalogues, command.pdf ? std::nullopt : std::optional<DayNumber>(today),

@@ -31,7 +31,7 @@ constexpr int kNoteLines = 3;
 
 std::optional<DayNumber> TodayNumber() {
     const CalendarDate t = Today();
-    return static_cast<DayNumber>(std::floor(GregorianToJD(t.day, t.month, t.year) + 0.5));
+    return GregorianDayNumber(t.day, t.month, t.year);
 }
 
 QPushButton* ArrowButton(const QString& text, const QString& tip, QWidget* parent) {

@@ -15,7 +15,6 @@
 namespace chronel {
 namespace {
 
-DayNumber DayNumberOfMidnight(double jd) { return static_cast<DayNumber>(std::floor(jd + 0.5)); }
 
 FeastReckoning ReckoningOfKey(std::string_view key) {
     if (key == "julian") return FeastReckoning::Julian;
@@ -106,10 +105,10 @@ std::optional<DayNumber> DayOfDate(FeastReckoning kind, int year, int month, int
     switch (kind) {
         case FeastReckoning::Julian:
             if (day > JulianMonthLength(month, year)) return std::nullopt;
-            return DayNumberOfMidnight(JulianToJD(day, month, year));
+            return JulianDayNumber(day, month, year);
         case FeastReckoning::Gregorian:
             if (day > GregorianMonthLength(month, year)) return std::nullopt;
-            return DayNumberOfMidnight(GregorianToJD(day, month, year));
+            return GregorianDayNumber(day, month, year);
         case FeastReckoning::None: return std::nullopt;
         default: break;
     }

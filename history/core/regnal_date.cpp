@@ -421,10 +421,9 @@ WrittenDateLookup FindRegnalDate(const ReignTable& table, const CRegion* region,
             std::vector<DayNumber> candidates;
             for (int yr = std::max(firstYear - 1, 1); yr <= lastYear + 1; ++yr) {  // years AD only
                 if (*date.day <= JulianMonthLength(*date.month, yr))
-                    candidates.push_back(static_cast<DayNumber>(std::floor(JulianToJD(*date.day, *date.month, yr) + 0.5)));
+                    candidates.push_back(JulianDayNumber(*date.day, *date.month, yr));
                 if (*date.day <= GregorianMonthLength(*date.month, yr))
-                    candidates.push_back(
-                        static_cast<DayNumber>(std::floor(GregorianToJD(*date.day, *date.month, yr) + 0.5)));
+                    candidates.push_back(GregorianDayNumber(*date.day, *date.month, yr));
             }
             for (DayNumber day : candidates) {
                 if (day < span.first || day > span.last) continue;

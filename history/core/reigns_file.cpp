@@ -251,9 +251,8 @@ private:
 }  // namespace
 
 DayNumber DayNumberOf(const ReignDate& date) {
-    const double jd = date.gregorian ? GregorianToJD(date.day, date.month, date.year)
-                                     : JulianToJD(date.day, date.month, date.year);
-    return static_cast<DayNumber>(std::floor(jd + 0.5));
+    return date.gregorian ? GregorianDayNumber(date.day, date.month, date.year)
+                          : JulianDayNumber(date.day, date.month, date.year);
 }
 
 ReignsLoadResult LoadReigns(std::string_view text, std::string_view sourceName, ReignTable& table,

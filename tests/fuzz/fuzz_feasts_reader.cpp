@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CRegion region;
     region.m_name = "Fuzz";
     region.m_transitions = TransitionList{{0, 4, 1, 1, 1, 1000}, {kGregorianSwitchCode, 4, 1, 9, 12, 1582}};
-    const auto first = static_cast<DayNumber>(std::floor(JulianToJD(1, 12, 1582) + 0.5));
+    const auto first = JulianDayNumber(1, 12, 1582);
     for (DayNumber n = first; n < first + 16; n += 3)
         for (const std::size_t i : FeastsOfDay(catalogue, region, n)) FUZZ_CHECK(i < catalogue.size());
     const std::size_t count = catalogue.size() < 24 ? catalogue.size() : 24;

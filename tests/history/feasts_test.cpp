@@ -33,10 +33,8 @@ using namespace chronel::testing_history;
 
 namespace {
 
-DayNumber JulianDay(int d, int m, int y) { return static_cast<DayNumber>(std::floor(JulianToJD(d, m, y) + 0.5)); }
-DayNumber GregorianDay(int d, int m, int y) {
-    return static_cast<DayNumber>(std::floor(GregorianToJD(d, m, y) + 0.5));
-}
+DayNumber JulianDay(int d, int m, int y) { return JulianDayNumber(d, m, y); }
+DayNumber GregorianDay(int d, int m, int y) { return GregorianDayNumber(d, m, y); }
 
 class FeastsTest : public ::testing::Test {
 protected:

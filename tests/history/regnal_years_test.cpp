@@ -47,8 +47,8 @@ const Shipped& Data() {
     return shipped;
 }
 
-DayNumber Julian(int y, int m, int d) { return static_cast<DayNumber>(std::floor(JulianToJD(d, m, y) + 0.5)); }
-DayNumber Gregorian(int y, int m, int d) { return static_cast<DayNumber>(std::floor(GregorianToJD(d, m, y) + 0.5)); }
+DayNumber Julian(int y, int m, int d) { return JulianDayNumber(d, m, y); }
+DayNumber Gregorian(int y, int m, int d) { return GregorianDayNumber(d, m, y); }
 
 TEST(ReignsData, LoadsWholeAndCoversEveryDayFrom1066ToToday) {
     const Shipped& s = Data();
