@@ -10,7 +10,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTimer>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -156,19 +155,6 @@ CCalendarDlg::CCalendarDlg(QWidget* parent) : CCalendarDlg(LoadWindowCatalogues(
 CCalendarDlg::CCalendarDlg(std::shared_ptr<const Catalogues> catalogues, QWidget* parent)
     : TemplateDialog(MainDialogTemplate(), parent, MakeArrowButton), m_catalogues(std::move(catalogues)) {
     OnInitDialog();
-    // Catalogues made without the feasts (a test's) get them once the first paint is done.
-    if (!m_catalogues->feasts) QTimer::singleShot(0, this, [this] { LoadFeastsAfterFirstPaint(); });
-}
-
-void CCalendarDlg::LoadFeastsAfterFirstPaint() {
-    if (m_catalogues->feasts) return;
-    auto withFeasts = std::make_shared<Catalogues>(*m_catalogues);
-    withFeasts->feasts = LoadFeastCatalogue(std::cerr);
-    m_catalogues = std::move(withFeasts);
-    // The rows again, now with their feasts.
-    for (LocalDateRowReport& row : m_report.localDates) row.region.clear();
-    OnSelchangeRegionA();
-    OnSelchangeRegionB();
 }
 
 CCalendarDlg::~CCalendarDlg() = default;

@@ -48,7 +48,8 @@ class CCalendarDlg : public TemplateDialog {
 public:
     // Reads the catalogues of the data folder in use.
     explicit CCalendarDlg(QWidget* parent = nullptr);
-    // Shows days computed from catalogues already loaded.
+    // Shows days computed from catalogues already loaded (with their feasts, for the lines under
+    // the rows: LoadWindowCatalogues).
     explicit CCalendarDlg(std::shared_ptr<const Catalogues> catalogues, QWidget* parent = nullptr);
     ~CCalendarDlg() override;
 
@@ -104,9 +105,6 @@ public:
     // The Clues window (Windows > Clues...): created on first use for row A's region, then
     // shown again as it was left.
     void OnOpenClues();
-    // Reads Feasts.txt when the catalogues came without it, and shows the rows' feasts: the
-    // window asks for it once its first paint is done.
-    void LoadFeastsAfterFirstPaint();
     CluesDlg* CluesWindow() const { return m_cluesDlg; }
 
     // Goes to the civil day of a day number (its midnight), as a typed Julian Day does.
