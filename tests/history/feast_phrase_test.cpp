@@ -48,21 +48,17 @@ constexpr const char* kFixture =
 class FeastPhraseTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_regions = new std::vector<CRegion>;
         s_feasts = new FeastCatalogue;
         std::ostringstream errors;
-        LoadTransitions(std::string(CHRONEL_SOURCE_DIR) + "/Data/Transitions.txt", *s_regions, errors);
         LoadFeasts(kFixture, "fixture", *s_feasts, errors);
         ASSERT_EQ(errors.str(), "");
     }
     static void TearDownTestSuite() {
-        delete s_regions;
         delete s_feasts;
-        s_regions = nullptr;
         s_feasts = nullptr;
     }
     DateTextLookup Read(std::string_view region, std::string_view text) const {
-        return LookUpDateText(*s_regions, region, text, "", s_feasts, c.eras, c.styles, kMonthNames);
+        return LookUpDateText(ShippedRegions(), region, text, "", s_feasts, c.eras, c.styles, kMonthNames);
     }
     std::vector<double> Days(std::string_view region, std::string_view text) const {
         const DateTextLookup r = Read(region, text);
@@ -73,11 +69,9 @@ protected:
         for (const Reading& reading : r.lookup->readings) days.push_back(reading.jd);
         return days;
     }
-    static std::vector<CRegion>* s_regions;
     static FeastCatalogue* s_feasts;
     Catalogues c;
 };
-std::vector<CRegion>* FeastPhraseTest::s_regions = nullptr;
 FeastCatalogue* FeastPhraseTest::s_feasts = nullptr;
 
 constexpr const char* kBavaria = "Bavaria (Bayern)";
@@ -248,7 +242,7 @@ TEST_F(FeastPhraseTest, BatchRowsTakePhrasesAndRomanDates) {
         "Bavaria (Bayern),Wednesday after Martinmass 1619,\n"
         "Bavaria (Bayern),10 November 1619,\n");
     std::ostringstream out;
-    const BatchSummary summary = ConvertBatch(in, out, *s_regions, c.eras, c.styles, kMonthNames, s_feasts);
+    const BatchSummary summary = ConvertBatch(in, out, ShippedRegions(), c.eras, c.styles, kMonthNames, s_feasts);
     EXPECT_EQ(summary.rows, 5);
     EXPECT_EQ(summary.rowsWithReadings, 4);
     EXPECT_EQ(out.str(),

@@ -39,23 +39,20 @@ DayNumber GregorianDay(int d, int m, int y) { return GregorianDayNumber(d, m, y)
 class FeastsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_regions = new std::vector<CRegion>;
         s_feasts = new FeastCatalogue;
         std::ostringstream errors;
-        LoadTransitions(std::string(CHRONEL_SOURCE_DIR) + "/Data/Transitions.txt", *s_regions, errors);
         s_load = LoadFeasts(std::string(CHRONEL_SOURCE_DIR) + "/Data/Feasts.txt", *s_feasts, errors);
         s_errors = new std::string(errors.str());
     }
     static void TearDownTestSuite() {
-        delete s_regions;
         delete s_feasts;
         delete s_errors;
     }
 
     static const CRegion& R(std::string_view name) {
-        const auto i = FindRegionByName(*s_regions, name);
+        const auto i = FindRegionByName(ShippedRegions(), name);
         EXPECT_TRUE(i) << name;
-        return (*s_regions)[i.value_or(0)];
+        return ShippedRegions()[i.value_or(0)];
     }
     static std::size_t F(std::string_view name) {
         const auto i = FindFeast(*s_feasts, name);
@@ -72,12 +69,10 @@ protected:
         return std::find(names.begin(), names.end(), name) != names.end();
     }
 
-    static std::vector<CRegion>* s_regions;
     static FeastCatalogue* s_feasts;
     static FeastsLoadResult s_load;
     static std::string* s_errors;
 };
-std::vector<CRegion>* FeastsTest::s_regions = nullptr;
 FeastCatalogue* FeastsTest::s_feasts = nullptr;
 FeastsLoadResult FeastsTest::s_load;
 std::string* FeastsTest::s_errors = nullptr;
