@@ -1,13 +1,14 @@
 #pragma once
-// White space (std::isspace) in a text: trimmed from either end, or separating its words.
+// White space in a text (space, tab, line feed, vertical tab, form feed, carriage return: what
+// std::isspace finds in the C locale, whatever the locale is): trimmed from either end, or
+// separating its words.
 
-#include <cctype>
 #include <string_view>
 #include <vector>
 
 namespace chronel {
 
-inline bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+inline bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 inline std::string_view TrimSpace(std::string_view s) {
     while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
