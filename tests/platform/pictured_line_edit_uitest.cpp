@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
+#include "platform/ui/numbers_font.h"
 #include "platform/ui/pictured_line_edit.h"
 
 using namespace chronel;
@@ -51,30 +53,46 @@ private slots:
 
     // Days of a month twice over (the second time from the pictures), a text wider than the
     // field, and no text; left and right aligned, the window active and not; and a field that
-    // keeps no pictures, opaque only.
+    // keeps no pictures, whose texts are placed by the field itself (PaintAtRest), in the
+    // numbers font and in the window's, aligned each way; texts of odd widths (the rounding of
+    // the text's width), kerned letters, letters above the font's line and a text just too
+    // wide for the field.
     void looksLikeAQLineEdit_data() {
         QTest::addColumn<int>("alignment");
         QTest::addColumn<bool>("keepPictures");
-        QTest::newRow("left") << int(Qt::AlignLeft) << true;
-        QTest::newRow("right") << int(Qt::AlignRight) << true;
-        QTest::newRow("right, no pictures") << int(Qt::AlignRight) << false;
+        QTest::addColumn<bool>("numbersFont");
+        QTest::newRow("left") << int(Qt::AlignLeft) << true << false;
+        QTest::newRow("right") << int(Qt::AlignRight) << true << false;
+        QTest::newRow("right, no pictures") << int(Qt::AlignRight) << false << false;
+        QTest::newRow("left, no pictures") << int(Qt::AlignLeft) << false << false;
+        QTest::newRow("centred, no pictures") << int(Qt::AlignHCenter) << false << false;
+        QTest::newRow("top right, no pictures") << int(Qt::AlignRight | Qt::AlignTop) << false << false;
+        QTest::newRow("bottom left, no pictures") << int(Qt::AlignLeft | Qt::AlignBottom) << false << false;
+        QTest::newRow("right, numbers, no pictures") << int(Qt::AlignRight) << false << true;
+        QTest::newRow("left, numbers, no pictures") << int(Qt::AlignLeft) << false << true;
     }
     void looksLikeAQLineEdit() {
         QFETCH(int, alignment);
         QFETCH(bool, keepPictures);
+        QFETCH(bool, numbersFont);
         SideBySide s{Qt::Alignment(alignment)};
         s.pictured->KeepPictures(keepPictures);
+        if (numbersFont)
+            for (QLineEdit* e : {static_cast<QLineEdit*>(s.pictured), s.plain}) ShowsNumbers(e);
         s.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
-        const QStringList texts = {"1", "17", "30", "", "12345678901234567890", "-4879"};
+        QStringList texts = {"1", "17", "30", "", "12345678901234567890", "-4879"};
+        if (!keepPictures)
+            texts << "2461207.5" << "\u22123761" << "13.0.13.12.5" << "2026-W25-7" << "AVAT Tevet" << "\u00c9t\u00e9 \u00c5"
+                  << "1 1" << "1.1" << "123456789" << "1234567890";
         for (int pass = 0; pass < 2; ++pass) {
             for (const QString& text : texts) {
                 s.Show(text);
                 QVERIFY2(s.LookAlike(), qPrintable(text));
             }
         }
-        // One each; the second pass took none.
-        QCOMPARE(s.pictured->PictureCount(), keepPictures ? texts.size() : 0);
+        // One of each text it places itself; the second pass took none.
+        QCOMPARE(s.pictured->PictureCount(), keepPictures ? texts.size() - 2 : 0);  // not of "" nor of the long text
         QApplication::setActiveWindow(&s.window);
         s.Show("17");
         QVERIFY(s.LookAlike());
@@ -82,6 +100,35 @@ private slots:
         s.Show("30");
         QVERIFY(s.LookAlike());
         QCOMPARE(s.pictured->PictureCount(), keepPictures ? 1 : 0);
+    }
+
+    // Another widget painting the field at rest (a window that paints its fields while it is not
+    // active) gets the field's pixels, at any offset of its painter, for a text the field does
+    // not hold; and is told when a text cannot be placed so (it does not fit).
+    void paintsAtRestForAnotherWidget() {
+        SideBySide s{Qt::AlignRight};
+        ShowsNumbers(s.pictured);
+        ShowsNumbers(s.plain);
+        s.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.pictured->ShowText("5");
+        for (const QString& text : {QStringLiteral("17"), QStringLiteral("5787"), QStringLiteral("\u2212622")}) {
+            s.plain->setText(text);
+            s.plain->setCursorPosition(0);
+            QCoreApplication::processEvents();
+            QPixmap canvas(s.pictured->width() + 7, s.pictured->height() + 3);
+            canvas.fill(Qt::magenta);
+            QPainter p(&canvas);
+            p.translate(7, 3);
+            QVERIFY(s.pictured->PaintAtRest(p, text));
+            p.end();
+            const QImage plain = s.window.grab().toImage().copy(s.plain->geometry());
+            QCOMPARE(canvas.toImage().copy(7, 3, s.pictured->width(), s.pictured->height()), plain);
+        }
+        QPixmap canvas(s.pictured->size());
+        QPainter p(&canvas);
+        QVERIFY(!s.pictured->PaintAtRest(p, QStringLiteral("12345678901234567890")));
+        QVERIFY(!s.pictured->PaintAtRest(p, QString()));
     }
 
     // Where the user left the cursor decides where a long text sits; a picture taken with the
