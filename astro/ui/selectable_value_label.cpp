@@ -49,30 +49,33 @@ void SelectableValueLabel::paintEvent(QPaintEvent* event) {
     }
     if (line_.font != font() || line_.width != contentsRect().width()) LayOut();
     QPainter p(this);
-    p.fillRect(event->rect(), palette().brush(backgroundRole()));
-    if (line_.runs.isEmpty()) return;  // no text: the background is all there is
+    PaintLine(p, line_, event->rect());
+}
+
+void SelectableValueLabel::PaintLine(QPainter& p, const Line& line, const QRect& part) const {
+    p.fillRect(part, palette().brush(backgroundRole()));
+    if (line.runs.isEmpty()) return;  // no text: the background is all there is
     p.setPen(palette().color(foregroundRole()));
-    if (line_.fixedAdvances) {
+    if (line.fixedAdvances) {
         // Only the glyphs whose ink meets the part to paint: a new value repaints a glyph
         // or two, and the others would only be clipped away glyph by glyph.
-        const QRect part = event->rect();
-        const auto& g = line_.glyphs;
+        const auto& g = line.glyphs;
         const auto first = std::find_if(g.begin(), g.end(), [&](const PlacedGlyph& x) { return x.inkRight > part.left(); });
         const auto last = std::find_if(first, g.end(), [&](const PlacedGlyph& x) { return x.inkLeft >= part.right() + 1; });
         if (first == g.begin() && last == g.end()) {
-            p.drawGlyphRun(line_.origin, line_.runs.front());
+            p.drawGlyphRun(line.origin, line.runs.front());
         } else if (first != last) {
-            const QGlyphRun& all = line_.runs.front();
+            const QGlyphRun& all = line.runs.front();
             const qsizetype from = first - g.begin(), count = last - first;
             QGlyphRun some;
             some.setRawFont(all.rawFont());
             some.setGlyphIndexes(all.glyphIndexes().mid(from, count));
             some.setPositions(all.positions().mid(from, count));
-            p.drawGlyphRun(line_.origin, some);
+            p.drawGlyphRun(line.origin, some);
         }
         return;
     }
-    for (const QGlyphRun& run : line_.runs) p.drawGlyphRun(line_.origin, run);
+    for (const QGlyphRun& run : line.runs) p.drawGlyphRun(line.origin, run);
 }
 
 void SelectableValueLabel::mousePressEvent(QMouseEvent* event) {
@@ -101,16 +104,16 @@ void SelectableValueLabel::BecomeSelectable() {
     setText(value_);
 }
 
-void SelectableValueLabel::LayOut() {
+SelectableValueLabel::Line SelectableValueLabel::LaidOut(const QString& value) const {
     if (rawFontOf_ != font() || !rawFont_.isValid()) {
         rawFontOf_ = font();
         rawFont_ = QRawFont::fromFont(rawFontOf_);
         monospaced_ = QFontInfo(rawFontOf_).fixedPitch();
         glyphCache_.clear();
     }
-    line_ = Line{font(), contentsRect().width(), {}, {}, false, {}};
-    if (value_.isEmpty()) return;
-    if (!LayOutFixedAdvances()) LayOutShaped();
+    Line line{font(), contentsRect().width(), {}, {}, false, {}};
+    if (!value.isEmpty() && !LayOutFixedAdvances(value, line)) LayOutShaped(value, line);
+    return line;
 }
 
 QPointF SelectableValueLabel::Origin(qreal lineHeight) const {
@@ -122,12 +125,12 @@ QPointF SelectableValueLabel::Origin(qreal lineHeight) const {
     return QPointF(cr.x(), cr.y() + down);
 }
 
-bool SelectableValueLabel::LayOutFixedAdvances() {
+bool SelectableValueLabel::LayOutFixedAdvances(const QString& value, Line& out) const {
     if (!monospaced_ || layoutDirection() != Qt::LeftToRight) return false;
     std::vector<Glyph> glyphs;
-    glyphs.reserve(value_.size());
+    glyphs.reserve(value.size());
     qreal advance = 0;
-    for (const QChar ch : value_) {
+    for (const QChar ch : value) {
         auto glyph = glyphCache_.constFind(ch.unicode());
         if (glyph == glyphCache_.constEnd()) {
             // Latin letters, digits and signs below the combining marks, general
@@ -146,47 +149,47 @@ bool SelectableValueLabel::LayOutFixedAdvances() {
         advance += glyph->advance;
     }
     const Qt::Alignment h = alignment() & Qt::AlignHorizontal_Mask;
-    qreal x = h & Qt::AlignRight     ? line_.width - advance
-              : h & Qt::AlignHCenter ? (line_.width - advance) / 2
+    qreal x = h & Qt::AlignRight     ? out.width - advance
+              : h & Qt::AlignHCenter ? (out.width - advance) / 2
                                      : 0;
     const qreal ascent = rawFont_.ascent();
-    line_.origin = Origin(ascent + rawFont_.descent());
+    out.origin = Origin(ascent + rawFont_.descent());
     QList<quint32> indexes;
     QList<QPointF> positions;
     indexes.reserve(glyphs.size());
     positions.reserve(glyphs.size());
-    line_.glyphs.reserve(glyphs.size());
+    out.glyphs.reserve(glyphs.size());
     for (const Glyph& g : glyphs) {
         indexes.append(g.index);
         positions.append(QPointF(x, ascent));
         // At a whole pixel the glyph's image covers just its ink; at a fraction of a pixel
         // it may reach into the pixel beyond on either side.
-        const qreal at = line_.origin.x() + x;
+        const qreal at = out.origin.x() + x;
         const qreal bleed = at == std::floor(at) ? 0 : 1;
-        line_.glyphs.push_back(PlacedGlyph{g.index, at, at + g.inkLeft - bleed, at + g.inkRight + bleed});
+        out.glyphs.push_back(PlacedGlyph{g.index, at, at + g.inkLeft - bleed, at + g.inkRight + bleed});
         x += g.advance;
     }
     QGlyphRun run;
     run.setRawFont(rawFont_);
     run.setGlyphIndexes(indexes);
     run.setPositions(positions);
-    line_.runs.append(run);
-    line_.fixedAdvances = true;
+    out.runs.append(run);
+    out.fixedAdvances = true;
     return true;
 }
 
-void SelectableValueLabel::LayOutShaped() {
-    QTextLayout layout(value_, line_.font);
+void SelectableValueLabel::LayOutShaped(const QString& value, Line& out) const {
+    QTextLayout layout(value, out.font);
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);  // left and right follow the direction
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(layoutDirection());
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
-    line.setLineWidth(line_.width);
+    line.setLineWidth(out.width);
     layout.endLayout();
-    line_.runs = layout.glyphRuns();
-    line_.origin = Origin(line.height());
+    out.runs = layout.glyphRuns();
+    out.origin = Origin(line.height());
 }
 
 QRect SelectableValueLabel::ChangedRect(const Line& before, const Line& after) const {

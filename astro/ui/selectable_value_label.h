@@ -17,6 +17,7 @@
 // name), labelled by the row's name whose buddy it is.
 
 #include <QFont>
+#include <QPainter>
 #include <QGlyphRun>
 #include <QHash>
 #include <QLabel>
@@ -38,16 +39,6 @@ public:
     // Shows a new value; the same value again leaves the label as it is, a selection included.
     void SetValue(const QString& value);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-    // The user reaches for the text: from here on it is the selectable QLabel.
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
     // The line as laid out: its glyph runs and where they are drawn; for a line of fixed
     // advances also each glyph with the horizontal extent of its ink (widget coordinates),
     // which tells what a new value must repaint.
@@ -71,29 +62,46 @@ private:
         qreal inkLeft, inkRight;  // from the pen position
     };
 
+
+    // For a widget that paints this label in its place (a window that paints its labels while
+    // it is not active): `value` laid out as the label lays it out now, the part of the label
+    // that showing `after` instead of `before` changes, and the label's paint of a line within
+    // `part` (label coordinates: the painter's origin at the label's top left), background
+    // included. The label's own value is left as it is.
+    Line LaidOut(const QString& value) const;
+    QRect ChangedRect(const Line& before, const Line& after) const;
+    void PaintLine(QPainter& painter, const Line& line, const QRect& part) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+    // The user reaches for the text: from here on it is the selectable QLabel.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
     bool Selectable() const { return textInteractionFlags() != Qt::NoTextInteraction; }
     void BecomeSelectable();
-    void LayOut();
+    void LayOut() { line_ = LaidOut(value_); }
     // Where a selectable QLabel puts its document: at the left of the contents, moved down by
     // half the height left over (rounded down to a whole pixel) when centred.
     QPointF Origin(qreal lineHeight) const;
     // A monospaced font, left to right, and characters that need no shaping: each character is
     // its glyph at the font's (hinted) advance, which is what the text engine lays out too,
     // without the cost of shaping. Anything else is left to the text engine.
-    bool LayOutFixedAdvances();
+    bool LayOutFixedAdvances(const QString& value, Line& line) const;
     // One line, aligned across the contents' width as the document of a selectable QLabel is.
-    void LayOutShaped();
-    // The part of the label a new line must repaint: the ink of every glyph that is not drawn
-    // at the same place in both lines, full height; the whole label when either line was not
-    // laid out glyph by glyph.
-    QRect ChangedRect(const Line& before, const Line& after) const;
+    void LayOutShaped(const QString& value, Line& line) const;
 
     QString value_;
     Line line_;
-    QFont rawFontOf_;
-    QRawFont rawFont_;
-    bool monospaced_ = false;
-    QHash<char16_t, Glyph> glyphCache_;  // of the characters this label has shown
+    // Caches of the font's glyphs, made when a line is laid out.
+    mutable QFont rawFontOf_;
+    mutable QRawFont rawFont_;
+    mutable bool monospaced_ = false;
+    mutable QHash<char16_t, Glyph> glyphCache_;  // of the characters this label has shown
 };
 
 }  // namespace chronel
