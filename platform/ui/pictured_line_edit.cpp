@@ -75,7 +75,7 @@ bool PicturedLineEdit::PaintAtRest(QPainter& painter, const QString& text) const
     if (picture == pictures.cend() || picture->devicePixelRatio() != ratio) {
         QPixmap taken(size() * ratio);
         taken.setDevicePixelRatio(ratio);
-        taken.fill(Qt::transparent);
+        taken.fill(palette().color(QPalette::Window));  // opaque, as it is painted whole: copied, not blended
         QPainter p(&taken);
         if (!PaintPlaced(p, text)) return false;
         p.end();
