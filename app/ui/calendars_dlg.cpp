@@ -1,5 +1,6 @@
 #include "app/ui/calendars_dlg.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <optional>
 
 #include "app/core/typed_calendar_date.h"
+#include "app/ui/calendar_rows_at_rest.h"
 #include "astro/ui/selectable_value_label.h"
 #include "platform/ui/numbers_font.h"
 #include "platform/ui/pictured_line_edit.h"
@@ -72,6 +74,13 @@ struct CalendarsDlg::RowWidgets {
     std::vector<CalendarMonth> months;
 };
 
+// What a row shows for a day: its field texts (day, year; or the one text), the month's place
+// in the list, and the note.
+struct CalendarsDlg::RowShown {
+    QString day, year, text, note;
+    int monthIndex = -1;
+};
+
 CalendarsDlg::CalendarsDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Calendars"));
     setModal(false);
@@ -104,6 +113,7 @@ CalendarsDlg::CalendarsDlg(QWidget* parent) : QDialog(parent) {
     top->addLayout(grid_);
     top->addLayout(bottom);
     top->addStretch(1);
+    atRest_ = new CalendarRowsAtRest(this, &CalendarsDlg::GiveText);
 }
 
 CalendarsDlg::~CalendarsDlg() = default;
@@ -111,6 +121,7 @@ CalendarsDlg::~CalendarsDlg() = default;
 std::size_t CalendarsDlg::RowCount() const { return rows_.size(); }
 
 void CalendarsDlg::BuildRows(const std::vector<CalendarDateReport>& dates) {
+    atRest_->Uncover();  // its cells go with the rows
     for (RowWidgets& r : rows_)
         for (QWidget* w : std::initializer_list<QWidget*>{r.name, r.day, r.month, r.year, r.text, r.note}) delete w;
     rows_.clear();
@@ -165,7 +176,7 @@ void CalendarsDlg::BuildRows(const std::vector<CalendarDateReport>& dates) {
         r.note->setFont(mono);
         FixLabel(r.note, kNoteChars);
         grid_->addWidget(r.note, gridRow, 4);
-        for (QWidget* w : std::initializer_list<QWidget*>{r.day, r.month, r.year, r.text})
+        for (QWidget* w : std::initializer_list<QWidget*>{r.day, r.month, r.year, r.text, r.note})
             if (w) w->installEventFilter(this);
         // Children made while the window is shown would appear only after the next pass of the
         // event loop, too late for the window's size to take them in.
@@ -175,7 +186,7 @@ void CalendarsDlg::BuildRows(const std::vector<CalendarDateReport>& dates) {
         rows_.push_back(std::move(r));
         ++gridRow;
     }
-    if (!rows_.empty()) setTabOrder(RowFields(rows_.size() - 1).back(), close_);  // Close after the rows
+    if (!rows_.empty()) setTabOrder(FieldsOf(rows_.back()).back(), close_);  // Close after the rows
 }
 
 void CalendarsDlg::ShowDates(const std::vector<CalendarDateReport>& dates) {
@@ -184,35 +195,97 @@ void CalendarsDlg::ShowDates(const std::vector<CalendarDateReport>& dates) {
         same = rows_[i].calendar->Key() == dates[i].calendar->Key() &&
                TypedAsDayMonthYear(*rows_[i].calendar) == TypedAsDayMonthYear(*dates[i].calendar);
     if (!same) BuildRows(dates);
-    for (std::size_t i = 0; i < dates.size(); ++i) ShowRow(rows_[i], dates[i]);
+    // New rows are laid out at the next pass of the event loop: the cover waits for that.
+    if (same && MayRest()) {
+        if (!atRest_->Covering()) {
+            if (layout()) layout()->activate();
+            std::vector<QWidget*> cells;
+            for (const RowWidgets& r : rows_) {
+                const std::vector<QWidget*> c = CellsOf(r);
+                cells.insert(cells.end(), c.begin(), c.end());
+            }
+            atRest_->Cover(cells);
+        }
+        std::size_t cell = 0;
+        for (std::size_t i = 0; i < dates.size(); ++i) {
+            const RowShown shown = TextsOf(rows_[i], dates[i]);
+            RowWidgets& r = rows_[i];
+            if (r.text) {
+                atRest_->SetText(cell++, shown.text);
+            } else {
+                atRest_->SetText(cell++, shown.day);
+                // The list is kept as shown (it changes once a month); the cover paints it.
+                if (r.month->currentIndex() != shown.monthIndex) r.month->setCurrentIndex(shown.monthIndex);
+                atRest_->SetText(cell++, r.month->currentText());
+                atRest_->SetText(cell++, shown.year);
+            }
+            atRest_->SetText(cell++, shown.note);
+        }
+    } else {
+        Wake();
+        for (std::size_t i = 0; i < dates.size(); ++i) ShowRow(rows_[i], TextsOf(rows_[i], dates[i]));
+    }
     SetProblem({});
 }
 
-void CalendarsDlg::ShowRow(RowWidgets& row, const CalendarDateReport& d) {
+bool CalendarsDlg::MayRest() const {
+    return isVisible() && !isActiveWindow() && !QAccessible::isActive() && !rows_.empty();
+}
+
+void CalendarsDlg::Wake() {
+    if (!atRest_->Covering()) return;
+    std::size_t cell = 0;
+    for (const RowWidgets& r : rows_)
+        for (QWidget* w : CellsOf(r)) GiveText(w, atRest_->Text(cell++));
+    atRest_->Uncover();
+}
+
+void CalendarsDlg::GiveText(QWidget* field, const QString& text) {
+    if (auto* edit = dynamic_cast<PicturedLineEdit*>(field)) {
+        edit->ShowText(text);
+    } else if (auto* note = dynamic_cast<SelectableValueLabel*>(field)) {
+        if (note->Value() != text) {
+            note->SetValue(text);  // also its accessible name: a screen reader reads the note
+            note->setToolTip(text);
+        }
+    }
+    // The month list is kept as shown while the cover is on.
+}
+
+CalendarsDlg::RowShown CalendarsDlg::TextsOf(RowWidgets& row, const CalendarDateReport& d) {
     row.calendar = d.calendar;  // a setting may have replaced it by a shifted form of itself
+    RowShown shown;
     if (row.text) {
-        row.text->ShowText(d.date ? Q(NumericText(*d.calendar, *d.date)) : QString());
+        if (d.date) shown.text = Q(NumericText(*d.calendar, *d.date));
     } else if (d.date) {
-        row.day->ShowText(QString::number(d.date->day));
-        row.year->ShowText(QString::number(d.date->year));
+        shown.day = QString::number(d.date->day);
+        shown.year = QString::number(d.date->year);
         ShowMonths(row, d.date->year);
-        int index = -1;
         for (std::size_t m = 0; m < row.months.size(); ++m)
-            if (row.months[m].month == d.date->month && row.months[m].leapMonth == d.date->leapMonth) index = static_cast<int>(m);
-        if (row.month->currentIndex() != index) row.month->setCurrentIndex(index);
-    } else {
-        row.day->ShowText({});
-        row.year->ShowText({});
-        if (row.month->currentIndex() != -1) row.month->setCurrentIndex(-1);
+            if (row.months[m].month == d.date->month && row.months[m].leapMonth == d.date->leapMonth)
+                shown.monthIndex = static_cast<int>(m);
     }
     // A row of one text field shows the numeric form; where the written form says more (the
     // Long Count's Tzolk'in and Haab'), the note shows it, unless the calendar has a note.
-    QString note = Q(d.date ? d.note : d.reason);
-    if (row.text && d.date && note.isEmpty() && d.text != row.text->text().toStdString()) note = Q(d.text);
-    if (row.note->Value() != note) {
-        row.note->SetValue(note);  // also its accessible name: a screen reader reads the note
-        row.note->setToolTip(note);
+    shown.note = Q(d.date ? d.note : d.reason);
+    if (row.text && d.date && shown.note.isEmpty() && Q(d.text) != shown.text) shown.note = Q(d.text);
+    return shown;
+}
+
+void CalendarsDlg::ShowRow(RowWidgets& row, const RowShown& shown) {
+    if (row.text) {
+        row.text->ShowText(shown.text);
+    } else {
+        row.day->ShowText(shown.day);
+        row.year->ShowText(shown.year);
+        if (row.month->currentIndex() != shown.monthIndex) row.month->setCurrentIndex(shown.monthIndex);
     }
+    GiveText(row.note, shown.note);
+}
+
+std::vector<QWidget*> CalendarsDlg::CellsOf(const RowWidgets& r) const {
+    if (r.text) return {r.text, r.note};
+    return {r.day, r.month, r.year, r.note};
 }
 
 // The list holds the months of the year shown; it is asked for again only when the year or the
@@ -238,11 +311,21 @@ CalendarsDlg::RowTexts CalendarsDlg::Texts(std::size_t i) const {
     const RowWidgets& r = rows_.at(i);
     RowTexts t;
     t.key = std::string(r.calendar->Key());
-    if (r.text)
-        t.fields = {r.text->text().toStdString()};
-    else
-        t.fields = {r.day->text().toStdString(), r.month->currentText().toStdString(), r.year->text().toStdString()};
-    t.note = r.note->Value().toStdString();
+    const std::vector<QWidget*> cells = CellsOf(r);
+    std::vector<QString> shown;
+    if (atRest_->Covering()) {  // what the cover shows; the fields may hold an earlier day
+        std::size_t cell = 0;
+        for (std::size_t k = 0; k < i; ++k) cell += CellsOf(rows_[k]).size();
+        for (std::size_t k = 0; k < cells.size(); ++k) shown.push_back(atRest_->Text(cell + k));
+    } else {
+        for (QWidget* w : cells) {
+            if (auto* e = qobject_cast<QLineEdit*>(w)) shown.push_back(e->text());
+            else if (auto* list = qobject_cast<QComboBox*>(w)) shown.push_back(list->currentText());
+            else shown.push_back(static_cast<SelectableValueLabel*>(w)->Value());
+        }
+    }
+    for (std::size_t k = 0; k + 1 < shown.size(); ++k) t.fields.push_back(shown[k].toStdString());
+    t.note = shown.back().toStdString();
     return t;
 }
 
@@ -252,8 +335,12 @@ std::size_t CalendarsDlg::RowOf(const std::string& key) const {
     return rows_.size();
 }
 
-std::vector<QWidget*> CalendarsDlg::RowFields(std::size_t i) const {
-    const RowWidgets& r = rows_.at(i);
+std::vector<QWidget*> CalendarsDlg::RowFields(std::size_t i) {
+    Wake();
+    return FieldsOf(rows_.at(i));
+}
+
+std::vector<QWidget*> CalendarsDlg::FieldsOf(const RowWidgets& r) const {
     if (r.text) return {r.text};
     return {r.day, r.month, r.year};
 }
@@ -266,6 +353,7 @@ void CalendarsDlg::SetProblem(const std::string& sentence) {
 }
 
 void CalendarsDlg::EnterRow(std::size_t i) {
+    Wake();
     const RowWidgets& r = rows_.at(i);
     DayLookup found;
     if (r.text) {
@@ -288,21 +376,74 @@ void CalendarsDlg::EnterRow(std::size_t i) {
 }
 
 // Enter in a field of a row goes to the row's date; the key goes no further, so it neither
-// opens a list nor reaches the dialog's default handling.
+// opens a list nor reaches the dialog's default handling. Anything that reaches a field or a
+// note while the cover is on first gives the fields their texts.
 bool CalendarsDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ShortcutOverride:
+    case QEvent::FocusIn:
+    case QEvent::ContextMenu:
+    case QEvent::Wheel:
+    case QEvent::ToolTip:
+    case QEvent::InputMethod:
+    case QEvent::DragEnter:
+        Wake();
+        break;
+    case QEvent::KeyPress: {
+        Wake();
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             QWidget* w = RowWidgetOf(watched);
             for (std::size_t i = 0; i < rows_.size(); ++i) {
-                const std::vector<QWidget*> fields = RowFields(i);
+                const std::vector<QWidget*> fields = FieldsOf(rows_[i]);
                 if (std::find(fields.begin(), fields.end(), w) == fields.end()) continue;
                 EnterRow(i);
                 return true;
             }
         }
+        break;
+    }
+    default: break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// The window becoming active, or a change that may move or restyle the fields.
+void CalendarsDlg::changeEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ActivationChange:
+        if (isActiveWindow()) Wake();
+        break;
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::LocaleChange:
+        Wake();
+        break;
+    default: break;
+    }
+    QDialog::changeEvent(event);
+}
+
+// The cover holds the fields' places as they were laid out: a layout that moves them goes
+// without it. (Showing and hiding the cover asks for a layout too, which moves nothing.)
+bool CalendarsDlg::event(QEvent* event) {
+    const bool done = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest && atRest_->Covering() && !atRest_->FieldsInPlace()) Wake();
+    return done;
+}
+
+void CalendarsDlg::resizeEvent(QResizeEvent* event) {
+    Wake();
+    QDialog::resizeEvent(event);
+}
+
+void CalendarsDlg::hideEvent(QHideEvent* event) {
+    Wake();
+    QDialog::hideEvent(event);
 }
 
 }  // namespace chronel

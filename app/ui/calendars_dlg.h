@@ -9,6 +9,12 @@
 // A row's fields follow the calendar's numeric form: a calendar written "Y-M-D" gets a day
 // field, a list of the months of the year shown and a year field; any other form (the ISO week
 // "2020-W53-4", a Long Count) gets one text field that takes that form.
+//
+// While the window is not active (the user steps through days in the main window), its rows
+// are painted by a cover that holds the day's texts (CalendarRowsAtRest), and the fields are
+// given those texts when anything reaches for them: the window becoming active, a press, a key
+// or the focus reaching a field, RowFields() or EnterRow(). With an assistive technology
+// listening, the fields always hold the texts shown.
 
 #include <QDialog>
 #include <functional>
@@ -24,6 +30,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace chronel {
+
+class CalendarRowsAtRest;
 
 class CalendarsDlg : public QDialog {
     Q_OBJECT
@@ -53,23 +61,40 @@ public:
     RowTexts Texts(std::size_t row) const;
     // The row of a calendar key; RowCount() when none has it.
     std::size_t RowOf(const std::string& key) const;
-    // The row's editable widgets, in tab order (day, month list, year; or the text field).
-    std::vector<QWidget*> RowFields(std::size_t row) const;
+    // The row's editable widgets, in tab order (day, month list, year; or the text field),
+    // holding the texts shown.
+    std::vector<QWidget*> RowFields(std::size_t row);
     // The line under the rows: why the date last entered names no day; empty otherwise.
     std::string Problem() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct RowWidgets;
+    struct RowShown;
     void BuildRows(const std::vector<CalendarDateReport>& dates);
-    void ShowRow(RowWidgets& row, const CalendarDateReport& date);
+    RowShown TextsOf(RowWidgets& row, const CalendarDateReport& date);
+    void ShowRow(RowWidgets& row, const RowShown& shown);
+    // The row's fields and note, in the order the cover keeps them.
+    std::vector<QWidget*> CellsOf(const RowWidgets& row) const;
+    std::vector<QWidget*> FieldsOf(const RowWidgets& row) const;
+    // Whether the rows are left to the cover: the window shown, not active, no assistive
+    // technology listening.
+    bool MayRest() const;
+    // Gives the fields the texts the cover shows and takes the cover away.
+    void Wake();
+    static void GiveText(QWidget* field, const QString& text);
     void ShowMonths(RowWidgets& row, std::int64_t year);
     std::string ReadRow(const RowWidgets& row);  // "" when it went to the day, else why not
     void SetProblem(const std::string& sentence);
 
     std::vector<RowWidgets> rows_;
+    CalendarRowsAtRest* atRest_ = nullptr;
     QGridLayout* grid_ = nullptr;
     QLabel* problem_ = nullptr;
     QPushButton* close_ = nullptr;

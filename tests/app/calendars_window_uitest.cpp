@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "app/core/today.h"
@@ -293,6 +294,65 @@ private slots:
                 QCOMPARE(t.fields[2], std::to_string(r.date->year));
             }
         }
+    }
+
+    // While the user is in the main window the rows are painted by a cover that holds the
+    // day's texts. Day after day (the turn of a year, months of every calendar, a day before
+    // Umm al-Qura's table where its row is empty and its note says why), what is on screen is
+    // what the fields paint afresh once they are given their texts; those are the texts the
+    // cover showed; and a field the user reaches for holds the text shown, not an earlier day's.
+    void rowsAtRestLookAsTheFieldsThemselves() {
+        CCalendarDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        dlg.OnOpenCalendars();
+        CalendarsDlg& window = *dlg.CalendarsWindow();
+        if (window.RowCount() == 0) QSKIP("no calendar beyond the date panels in this build");
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&dlg);
+        const auto step = [&](int clicks) {
+            for (int i = 0; i < clicks; ++i) QTest::mouseClick(dlg.Control(kGregorianDayUpArrow), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        };
+        const auto allTexts = [&] {
+            std::vector<CalendarsDlg::RowTexts> all;
+            for (std::size_t row = 0; row < window.RowCount(); ++row) all.push_back(window.Texts(row));
+            return all;
+        };
+        const auto screenMatchesFields = [&] {
+            const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const auto shown = allTexts();
+            for (std::size_t row = 0; row < window.RowCount(); ++row) window.RowFields(row);  // the fields take the texts
+            QCoreApplication::processEvents();
+            const QImage afresh = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(onScreen.size(), afresh.size());
+            int differing = 0;
+            for (int y = 0; y < afresh.height(); ++y)
+                for (int x = 0; x < afresh.width(); ++x) differing += onScreen.pixel(x, y) != afresh.pixel(x, y);
+            QCOMPARE(differing, 0);
+            for (std::size_t row = 0; row < window.RowCount(); ++row) {
+                const CalendarsDlg::RowTexts t = window.Texts(row);
+                QCOMPARE(t.fields, shown[row].fields);
+                QCOMPARE(t.note, shown[row].note);
+            }
+        };
+        GoToJulianDay(dlg, "2461387.5");  // 13 December 2026
+        step(35);                          // into January 2027
+        screenMatchesFields();
+        GoToJulianDay(dlg, "2396758.5");  // 1 January 1850: before Umm al-Qura's table
+        step(3);
+        screenMatchesFields();
+
+        // A press on a field covered since earlier days finds the day shown in it.
+        const std::size_t row = window.RowOf("hebrew");
+        if (row == window.RowCount()) return;
+        auto* day = qobject_cast<QLineEdit*>(window.RowFields(row)[0]);
+        QVERIFY(day);
+        step(2);
+        const std::string shown = window.Texts(row).fields[0];
+        QVERIFY(day->text().toStdString() != shown);  // the field itself is still two days back
+        QTest::mouseClick(day, Qt::LeftButton);
+        QCOMPARE(day->text().toStdString(), shown);
     }
 };
 
