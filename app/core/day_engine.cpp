@@ -9,6 +9,7 @@
 #include "history/core/local_date.h"
 #include "history/core/regnal_years.h"
 #include "locations/core/utc_offset_text.h"
+#include "platform/core/vector_state.h"
 #include "calendar/calendar_names.h"
 
 namespace chronel {
@@ -53,6 +54,7 @@ std::string UnknownZoneMessage(const DayPlace& place, const PlaceClock& clock) {
 }
 
 DayReport ComputeDay(const DayQuery& query, const Catalogues& catalogues) {
+    ClearUpperVectorState();  // what ran before may have left AVX state that slows what follows
     DayReport r;
     r.dates.m_jd = query.jd;
     DeriveDates(r.dates);
