@@ -90,7 +90,6 @@ private:
     void Wake();
     static void GiveText(QWidget* field, const QString& text);
     void ShowMonths(RowWidgets& row, std::int64_t year);
-    std::string ReadRow(const RowWidgets& row);  // "" when it went to the day, else why not
     void SetProblem(const std::string& sentence);
 
     std::vector<RowWidgets> rows_;

@@ -94,7 +94,8 @@ bool PicturedLineEdit::PaintAtRest(QPainter& painter, const QString& text) const
 bool PicturedLineEdit::PaintPlaced(QPainter& painter, const QString& text) const {
     if (text.isEmpty() || echoMode() != QLineEdit::Normal || !inputMask().isEmpty() ||
         layoutDirection() != Qt::LeftToRight || isClearButtonEnabled() || !actions().isEmpty() ||
-        text.isRightToLeft() || std::any_of(text.begin(), text.end(), ShownAsSpace))
+        text.isRightToLeft() || std::any_of(text.begin(), text.end(), ShownAsSpace) ||
+        style()->inherits("QStyleSheetStyle"))  // a style sheet's palette and margins
         return false;
     // The text's width and line ascent, and its glyphs: placed here one by one, or by Qt.
     QGlyphRun run;

@@ -55,7 +55,7 @@ public:
     // painting nothing, where QLineEdit would place the text otherwise: no text (the
     // placeholder), a text wider than the field, a right-to-left text or field, characters
     // QLineEdit shows as spaces, or a field that is not a plain one (echo mode, input mask,
-    // side widgets).
+    // side widgets, a style sheet).
     bool PaintAtRest(QPainter& painter, const QString& text) const;
 
     // How many pictures the field keeps (for the tests).

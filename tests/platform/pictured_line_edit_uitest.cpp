@@ -102,6 +102,18 @@ private slots:
         QCOMPARE(s.pictured->PictureCount(), keepPictures ? 1 : 0);
     }
 
+    // A style sheet moves and colours the text its own way: the field leaves it to QLineEdit.
+    void aStyleSheetIsQLineEdits() {
+        SideBySide s{Qt::AlignRight};
+        s.window.setStyleSheet("QLineEdit { padding-right: 5px; color: darkred; }");
+        s.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        for (const QString& text : {QStringLiteral("17"), QStringLiteral("-4879")}) {
+            s.Show(text);
+            QVERIFY2(s.LookAlike(), qPrintable(text));
+        }
+    }
+
     // Another widget painting the field at rest (a window that paints its fields while it is not
     // active) gets the field's pixels, at any offset of its painter, for a text the field does
     // not hold; and is told when a text cannot be placed so (it does not fit).
