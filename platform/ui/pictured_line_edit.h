@@ -26,10 +26,10 @@
 // Like SelectableValueLabel it has no Q_OBJECT of its own, so Qt gives it a QLineEdit's
 // accessible interface.
 
-#include <QHash>
-#include <QLineEdit>
 #include <QFont>
 #include <QGlyphRun>
+#include <QHash>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QRawFont>
 #include <QString>
