@@ -26,6 +26,12 @@ QString CalendarRowsAtRest::TextOf(const QWidget* field) {
     return {};
 }
 
+QString CalendarRowsAtRest::Shown(const QWidget* field) const {
+    for (const Cell& c : cells_)
+        if (c.field == field) return c.text;
+    return TextOf(field);
+}
+
 void CalendarRowsAtRest::Cover(const std::vector<QWidget*>& fields) {
     QRect bounds;
     for (const QWidget* f : fields) bounds |= f->geometry();

@@ -47,6 +47,9 @@ public:
     // Shows `text` in cell `cell` (in the order given to Cover), repainting what changed.
     void SetText(std::size_t cell, const QString& text);
     const QString& Text(std::size_t cell) const { return cells_.at(cell).text; }
+    // The text shown for a field: the cover's where it covers the field, else the field's own
+    // (a text field's text, a note's value, a list's current text).
+    QString Shown(const QWidget* field) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -74,13 +74,6 @@ struct CalendarsDlg::RowWidgets {
     std::vector<CalendarMonth> months;
 };
 
-// What a row shows for a day: its field texts (day, year; or the one text), the month's place
-// in the list, and the note.
-struct CalendarsDlg::RowShown {
-    QString day, year, text, note;
-    int monthIndex = -1;
-};
-
 CalendarsDlg::CalendarsDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Calendars"));
     setModal(false);
@@ -207,23 +200,15 @@ void CalendarsDlg::ShowDates(const std::vector<CalendarDateReport>& dates) {
             atRest_->Cover(cells);
         }
         std::size_t cell = 0;
-        for (std::size_t i = 0; i < dates.size(); ++i) {
-            const RowShown shown = TextsOf(rows_[i], dates[i]);
-            RowWidgets& r = rows_[i];
-            if (r.text) {
-                atRest_->SetText(cell++, shown.text);
-            } else {
-                atRest_->SetText(cell++, shown.day);
-                // The list is kept as shown (it changes once a month); the cover paints it.
-                if (r.month->currentIndex() != shown.monthIndex) r.month->setCurrentIndex(shown.monthIndex);
-                atRest_->SetText(cell++, r.month->currentText());
-                atRest_->SetText(cell++, shown.year);
-            }
-            atRest_->SetText(cell++, shown.note);
-        }
+        for (std::size_t i = 0; i < dates.size(); ++i)
+            for (const QString& text : CellTexts(rows_[i], dates[i])) atRest_->SetText(cell++, text);
     } else {
         Wake();
-        for (std::size_t i = 0; i < dates.size(); ++i) ShowRow(rows_[i], TextsOf(rows_[i], dates[i]));
+        for (std::size_t i = 0; i < dates.size(); ++i) {
+            const std::vector<QWidget*> cells = CellsOf(rows_[i]);
+            const std::vector<QString> texts = CellTexts(rows_[i], dates[i]);
+            for (std::size_t k = 0; k < cells.size(); ++k) GiveText(cells[k], texts[k]);
+        }
     }
     SetProblem({});
 }
@@ -249,38 +234,32 @@ void CalendarsDlg::GiveText(QWidget* field, const QString& text) {
             note->setToolTip(text);
         }
     }
-    // The month list is kept as shown while the cover is on.
+    // A month list is set by CellTexts.
 }
 
-CalendarsDlg::RowShown CalendarsDlg::TextsOf(RowWidgets& row, const CalendarDateReport& d) {
+// The day's texts of the row's cells, in the order of CellsOf; the month list is set to the
+// day's month (kept as shown even under the cover: it changes once a month), its text is the
+// list's.
+std::vector<QString> CalendarsDlg::CellTexts(RowWidgets& row, const CalendarDateReport& d) {
     row.calendar = d.calendar;  // a setting may have replaced it by a shifted form of itself
-    RowShown shown;
+    // A row of one text field shows the numeric form; where the written form says more (the
+    // Long Count's Tzolk'in and Haab'), the note shows it, unless the calendar has a note.
+    QString note = Q(d.date ? d.note : d.reason);
     if (row.text) {
-        if (d.date) shown.text = Q(NumericText(*d.calendar, *d.date));
-    } else if (d.date) {
-        shown.day = QString::number(d.date->day);
-        shown.year = QString::number(d.date->year);
+        const QString text = d.date ? Q(NumericText(*d.calendar, *d.date)) : QString();
+        if (d.date && note.isEmpty() && Q(d.text) != text) note = Q(d.text);
+        return {text, note};
+    }
+    int monthIndex = -1;
+    if (d.date) {
         ShowMonths(row, d.date->year);
         for (std::size_t m = 0; m < row.months.size(); ++m)
             if (row.months[m].month == d.date->month && row.months[m].leapMonth == d.date->leapMonth)
-                shown.monthIndex = static_cast<int>(m);
+                monthIndex = static_cast<int>(m);
     }
-    // A row of one text field shows the numeric form; where the written form says more (the
-    // Long Count's Tzolk'in and Haab'), the note shows it, unless the calendar has a note.
-    shown.note = Q(d.date ? d.note : d.reason);
-    if (row.text && d.date && shown.note.isEmpty() && Q(d.text) != shown.text) shown.note = Q(d.text);
-    return shown;
-}
-
-void CalendarsDlg::ShowRow(RowWidgets& row, const RowShown& shown) {
-    if (row.text) {
-        row.text->ShowText(shown.text);
-    } else {
-        row.day->ShowText(shown.day);
-        row.year->ShowText(shown.year);
-        if (row.month->currentIndex() != shown.monthIndex) row.month->setCurrentIndex(shown.monthIndex);
-    }
-    GiveText(row.note, shown.note);
+    if (row.month->currentIndex() != monthIndex) row.month->setCurrentIndex(monthIndex);
+    if (!d.date) return {QString(), row.month->currentText(), QString(), note};
+    return {QString::number(d.date->day), row.month->currentText(), QString::number(d.date->year), note};
 }
 
 std::vector<QWidget*> CalendarsDlg::CellsOf(const RowWidgets& r) const {
@@ -311,21 +290,9 @@ CalendarsDlg::RowTexts CalendarsDlg::Texts(std::size_t i) const {
     const RowWidgets& r = rows_.at(i);
     RowTexts t;
     t.key = std::string(r.calendar->Key());
-    const std::vector<QWidget*> cells = CellsOf(r);
-    std::vector<QString> shown;
-    if (atRest_->Covering()) {  // what the cover shows; the fields may hold an earlier day
-        std::size_t cell = 0;
-        for (std::size_t k = 0; k < i; ++k) cell += CellsOf(rows_[k]).size();
-        for (std::size_t k = 0; k < cells.size(); ++k) shown.push_back(atRest_->Text(cell + k));
-    } else {
-        for (QWidget* w : cells) {
-            if (auto* e = qobject_cast<QLineEdit*>(w)) shown.push_back(e->text());
-            else if (auto* list = qobject_cast<QComboBox*>(w)) shown.push_back(list->currentText());
-            else shown.push_back(static_cast<SelectableValueLabel*>(w)->Value());
-        }
-    }
-    for (std::size_t k = 0; k + 1 < shown.size(); ++k) t.fields.push_back(shown[k].toStdString());
-    t.note = shown.back().toStdString();
+    for (QWidget* w : CellsOf(r)) t.fields.push_back(atRest_->Shown(w).toStdString());
+    t.note = t.fields.back();  // the last cell is the note
+    t.fields.pop_back();
     return t;
 }
 

@@ -76,10 +76,8 @@ protected:
 
 private:
     struct RowWidgets;
-    struct RowShown;
     void BuildRows(const std::vector<CalendarDateReport>& dates);
-    RowShown TextsOf(RowWidgets& row, const CalendarDateReport& date);
-    void ShowRow(RowWidgets& row, const RowShown& shown);
+    std::vector<QString> CellTexts(RowWidgets& row, const CalendarDateReport& date);
     // The row's fields and note, in the order the cover keeps them.
     std::vector<QWidget*> CellsOf(const RowWidgets& row) const;
     std::vector<QWidget*> FieldsOf(const RowWidgets& row) const;

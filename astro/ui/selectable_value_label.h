@@ -56,12 +56,6 @@ public:
         bool fixedAdvances = false;
         std::vector<PlacedGlyph> glyphs;  // by x, when fixedAdvances
     };
-    struct Glyph {
-        quint32 index;
-        qreal advance;
-        qreal inkLeft, inkRight;  // from the pen position
-    };
-
 
     // For a widget that paints this label in its place (a window that paints its labels while
     // it is not active): `value` laid out as the label lays it out now, the part of the label
@@ -82,6 +76,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A character's glyph in the label's font, as the glyph cache keeps it.
+    struct Glyph {
+        quint32 index;
+        qreal advance;
+        qreal inkLeft, inkRight;  // from the pen position
+    };
+
     bool Selectable() const { return textInteractionFlags() != Qt::NoTextInteraction; }
     void BecomeSelectable();
     void LayOut() { line_ = LaidOut(value_); }
