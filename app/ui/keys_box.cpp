@@ -13,7 +13,7 @@ struct KeyLine {
     const char* does;
 };
 
-// As README lists them.
+// As docs/GUIDE.md ("Keys") lists them.
 constexpr KeyLine kKeys[] = {
     {"Enter", "read the typed date, day number or day of the year"},
     {"Page Up / Page Down", "previous / next day"},

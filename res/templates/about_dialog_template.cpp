@@ -15,7 +15,7 @@ const DialogTemplate& AboutDialogTemplate() {
             {kNoId, ControlKind::Static, "Chronel, version " CHRONEL_VERSION, {}, 40, 10, 150, 8, kNone},
             {kNoId, ControlKind::Static, "Gregorian, Julian and historical dates; Sun, Moon and Easter.", {}, 40, 25, 200, 8, kNone},
             {kNoId, ControlKind::Static, "Free software under the MIT licence.", {}, 40, 40, 200, 8, kNone},
-            // The data the program ships, each under its own licence (README, "Data files").
+            // The data the program ships, each under its own licence (docs/data-files.md, "Licences").
             {kNoId, ControlKind::Static, "City table: GeoNames data (geonames.org), CC BY 4.0.", {}, 40, 58, 200, 8, kNone},
             {kNoId, ControlKind::Static, "Time zones: the tz database (public domain).", {}, 40, 70, 200, 8, kNone},
             {kNoId, ControlKind::Static, "Country names: iso-codes (LGPL 2.1 or later).", {}, 40, 82, 200, 8, kNone},
