@@ -181,7 +181,7 @@ def main():
         return 2
     source, chronel = os.path.abspath(args[0]), args[1]
     driver = args[2] if len(args) > 2 else None
-    problems, count, examples_by_file = [], 0, {}
+    problems, count, examples_by_file, skipped = [], 0, {}, []
     folder, bin_folder = scratch_folder(source, chronel, driver)
     try:
         for path in doc_files(source):
@@ -200,7 +200,8 @@ def main():
                     problems.append(f"{where}: an example runs chronel or chronel-driver, not: {example.command}")
                     continue
                 if words[0] == "chronel-driver" and not driver:
-                    problems.append(f"{where}: no chronel-driver given to run: {example.command}")
+                    # A build without the windows (-DCHRONEL_WITH_UI=OFF) has no driver.
+                    skipped.append(where)
                     continue
                 status, actual = run(example, folder, bin_folder)
                 want = expected_status(example.command)
@@ -228,10 +229,12 @@ def main():
     if problems:
         print(f"{len(problems)} of {count} documentation examples failed", file=sys.stderr)
         return 1
+    for where in skipped:
+        print(f"skipped {where}: a driver example, and this build has no chronel-driver")
     if count == 0:
         print("FAIL: no examples found", file=sys.stderr)
         return 1
-    print(f"{count} documentation examples ran and printed what the docs show")
+    print(f"{count - len(skipped)} documentation examples ran and printed what the docs show")
     return 0
 
 
