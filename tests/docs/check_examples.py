@@ -16,6 +16,7 @@ The convention (docs/contributing.md, "Examples in the documentation"):
   chronel-driver. It must exit with status 0, unless its comment says "# exit status N".
 - docs/reference.md shows `chronel --help` and each subcommand's --help in full, so it holds
   every option the help texts name (the manual page is made from the same texts).
+- The guide's table of calendars has a row for every calendar `chronel calendars` lists.
 - A command in any other fenced block is not run, so none may appear there: a line of
   another block that starts with "$ chronel" or "chronel " is reported.
 
@@ -173,6 +174,33 @@ def check_reference(source, examples_by_file, folder, bin_folder, problems):
             problems.append(f"docs/reference.md:{example.line}: \"$ {command}\" is shown with \"...\"; show it in full")
 
 
+def check_calendar_table(source, folder, bin_folder, problems):
+    """The guide's table of calendars (the table whose first column is "key") has a row for
+    every calendar `chronel calendars` lists, in the registry's order, and no other."""
+    import json
+    path = os.path.join(source, "docs", "GUIDE.md")
+    status, text = run(Example(path, 0, "chronel calendars --format json"), folder, bin_folder)
+    registered = [c["key"] for c in json.loads("\n".join(text))] if status == 0 else []
+    listed, header = [], None
+    for line in open(path, encoding="utf-8"):
+        if not line.startswith("|"):
+            header = None
+            continue
+        cells = [c.strip() for c in line.strip().strip("|").split("|")]
+        if header is None:
+            header = cells[0].lower()
+        elif header == "key" and re.match(r"^`\w+`$", cells[0]):
+            listed.append(cells[0].strip("`"))
+    if listed != registered:
+        missing = [k for k in registered if k not in listed]
+        extra = [k for k in listed if k not in registered]
+        problems.append("docs/GUIDE.md: the table of calendars lists " + ", ".join(listed)
+                        + "; chronel calendars lists " + ", ".join(registered)
+                        + (f" (add {', '.join(missing)})" if missing else "")
+                        + (f" (remove {', '.join(extra)})" if extra else "")
+                        + ("" if missing or extra else " (the order differs)"))
+
+
 def main():
     args = [a for a in sys.argv[1:] if a != "--update"]
     update = "--update" in sys.argv[1:]
@@ -222,12 +250,13 @@ def main():
                     out.write("\n".join(lines))
                 print(f"updated {os.path.relpath(path, source)}")
         check_reference(source, examples_by_file, folder, bin_folder, problems)
+        check_calendar_table(source, folder, bin_folder, problems)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     for problem in problems:
         print("FAIL: " + problem, file=sys.stderr)
     if problems:
-        print(f"{len(problems)} of {count} documentation examples failed", file=sys.stderr)
+        print(f"{len(problems)} problem(s) in the documentation ({count} examples)", file=sys.stderr)
         return 1
     for where in skipped:
         print(f"skipped {where}: a driver example, and this build has no chronel-driver")
