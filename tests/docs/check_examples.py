@@ -17,6 +17,7 @@ The convention (docs/contributing.md, "Examples in the documentation"):
 - docs/reference.md shows `chronel --help` and each subcommand's --help in full, so it holds
   every option the help texts name (the manual page is made from the same texts).
 - The guide's table of calendars has a row for every calendar `chronel calendars` lists.
+- Every link between the pages leads to a file, and to a heading where it names one.
 - A command in any other fenced block is not run, so none may appear there: a line of
   another block that starts with "$ chronel" or "chronel " is reported.
 
@@ -201,6 +202,40 @@ def check_calendar_table(source, folder, bin_folder, problems):
                         + ("" if missing or extra else " (the order differs)"))
 
 
+def slug(heading):
+    """The anchor a heading gets (GitHub's rule): lower case, punctuation dropped, blanks to '-'."""
+    text = re.sub(r"[^\w\- ]", "", heading.strip().lower())
+    return text.replace(" ", "-")
+
+
+def check_links(source, paths, problems):
+    """Every link between the pages reaches a file, and a heading where it names one."""
+    anchors = {}
+    for path in paths:
+        names = set()
+        for line in open(path, encoding="utf-8"):
+            heading = re.match(r"^#+\s+(.*)$", line)
+            if heading:
+                names.add(slug(heading.group(1)))
+        anchors[os.path.abspath(path)] = names
+    for path in paths:
+        in_fence, name = False, os.path.relpath(path, source)
+        for number, line in enumerate(open(path, encoding="utf-8"), 1):
+            if re.match(r"^\s*(```|~~~)", line):
+                in_fence = not in_fence
+            if in_fence:
+                continue
+            for target in re.findall(r"\]\(([^)\s]+)\)", line):
+                if re.match(r"^[a-z]+:", target):
+                    continue
+                file_part, _, anchor = target.partition("#")
+                goal = os.path.abspath(os.path.join(os.path.dirname(path), file_part)) if file_part else os.path.abspath(path)
+                if not os.path.exists(goal):
+                    problems.append(f"{name}:{number}: the link {target} leads nowhere")
+                elif anchor and goal in anchors and anchor not in anchors[goal]:
+                    problems.append(f"{name}:{number}: the link {target} names no heading of {os.path.basename(goal)}")
+
+
 def main():
     args = [a for a in sys.argv[1:] if a != "--update"]
     update = "--update" in sys.argv[1:]
@@ -251,6 +286,7 @@ def main():
                 print(f"updated {os.path.relpath(path, source)}")
         check_reference(source, examples_by_file, folder, bin_folder, problems)
         check_calendar_table(source, folder, bin_folder, problems)
+        check_links(source, doc_files(source), problems)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     for problem in problems:
