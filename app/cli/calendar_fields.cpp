@@ -31,7 +31,7 @@ void WriteDate(FieldSink& sink, const CalendarSystem& c, const std::optional<Cal
 
 }  // namespace
 
-void WriteCalendarsObject(FieldSink& sink, const std::vector<CalendarDateReport>& calendars) {
+void WriteCalendarsObject(FieldSink& sink, const std::vector<CalendarDateReport>& calendars, bool evenings) {
     sink.BeginObject("calendars");
     for (const CalendarDateReport& r : calendars) {
         const CalendarSystem& c = *r.calendar;
@@ -43,7 +43,7 @@ void WriteCalendarsObject(FieldSink& sink, const std::vector<CalendarDateReport>
             else
                 sink.Text("reason", r.reason);
         }
-        if (r.beginsAtSunset) {
+        if (r.beginsAtSunset && evenings) {
             if (r.afterSunset || sink.Tabular()) {
                 sink.BeginObject("afterSunset");
                 WriteDate(sink, c, r.afterSunset);

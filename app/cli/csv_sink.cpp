@@ -68,9 +68,8 @@ void CsvSink::EndArray() {
 void CsvSink::Text(std::string_view key, std::string_view value) { Field(key, value); }
 
 void CsvSink::Number(std::string_view key, double value) {
-    std::string text;
-    AppendJsonNumber(text, value);
-    Field(key, text == "null" ? std::string_view() : std::string_view(text));
+    NumberBuffer buffer;
+    Field(key, ShortestNumberText(value, buffer));  // empty for infinity and NaN
 }
 
 void CsvSink::Null(std::string_view key) { Field(key, {}); }

@@ -70,7 +70,8 @@ CalendarDateReport CalendarDateOf(const CalendarSystem& calendar, DayNumber day)
 // Every report is made in its place in the vector, and the note in one string: the window asks
 // for all of them at every change of day.
 std::vector<CalendarDateReport> ComputeCalendarDates(DayNumber day, const RiseSetSearch& sun, const std::string& sunsetText,
-                                                     const CalendarSettings& settings, const std::vector<std::string>& keys) {
+                                                     const CalendarSettings& settings, const std::vector<std::string>& keys,
+                                                     bool evenings) {
     const std::vector<const CalendarSystem*> calendars = ReportedCalendars(settings, keys);
     std::vector<CalendarDateReport> out(calendars.size());
     for (std::size_t i = 0; i < calendars.size(); ++i) {
@@ -78,7 +79,7 @@ std::vector<CalendarDateReport> ComputeCalendarDates(DayNumber day, const RiseSe
         CalendarDateReport& r = out[i];
         FillCalendarDate(r, *c, day);
         // The evening's date, where the day has a date and the Sun sets.
-        if (r.beginsAtSunset && r.date) {
+        if (r.beginsAtSunset && r.date && evenings) {
             if (sun.set) {
                 r.sunset = sunsetText;
                 r.afterSunset = c->DateOf(day + 1);
