@@ -180,6 +180,8 @@ DayCommand ParseDayCommand(const std::vector<std::string>& args, const Catalogue
     // JSON always holds the almanac; text and CSV when asked (it triples a day's work).
     if (command.format == OutputFormat::Json) command.first.options.almanac = command.first.options.astronomy;
     if (command.format == OutputFormat::Json) command.first.options.calendars = true;
+    // JSON and CSV write each calendar's own fields, not the texts of the text output.
+    command.first.options.calendarTexts = command.format == OutputFormat::Text;
     if (command.first.options.clockTime) command.first.clock = ResolveDayClock(command.first.place);
     if (!jd) {
         DateState s;

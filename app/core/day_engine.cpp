@@ -69,7 +69,7 @@ DayReport ComputeDay(const DayQuery& query, const Catalogues& catalogues) {
     if (!r.astronomy) {
         if (query.options.calendars)
             r.calendars = ComputeCalendarDates(dayNumber, {}, {}, query.options.calendarSettings, query.options.calendarKeys,
-                                               false);
+                                               false, query.options.calendarTexts);
         return r;
     }
     r.place = query.place;
@@ -105,7 +105,8 @@ DayReport ComputeDay(const DayQuery& query, const Catalogues& catalogues) {
     }
     if (query.options.calendars)
         r.calendars = ComputeCalendarDates(dayNumber, r.riseSet.sun, r.riseSetTexts.sunset,
-                                           query.options.calendarSettings, query.options.calendarKeys);
+                                           query.options.calendarSettings, query.options.calendarKeys, true,
+                                           query.options.calendarTexts);
     return r;
 }
 

@@ -41,6 +41,9 @@ struct DayOptions {
     // Also compute the day in every registered calendar beyond the two date panels.
     bool calendars = false;
     std::vector<std::string> calendarKeys;  // which calendars; empty: every one
+    // The calendars' texts as a person reads them (text, month name, the evening's note), for
+    // the window and text output; JSON and CSV write each calendar's Fields() instead.
+    bool calendarTexts = true;
     CalendarSettings calendarSettings;
     friend bool operator==(const DayOptions&, const DayOptions&) = default;
 };
