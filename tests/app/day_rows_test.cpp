@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/cli/arguments.h"
+#include "app/cli/csv_sink.h"
 #include "app/cli/day_command.h"
 #include "app/cli/json_sink.h"
 #include "app/cli/output.h"
@@ -123,6 +124,43 @@ TEST(DayRows, WithoutAstronomyJsonAndTextLeaveOutTheSky) {
     EXPECT_EQ(text.find("Sunrise"), std::string::npos);
     EXPECT_NE(text.find("  Hebrew:                   1 Tevet 5787\n"), std::string::npos);
     EXPECT_THROW(ParseDayCommand({"--no-astronomy", "--almanac"}, Shipped(), {2026, 12, 11}), UsageError);
+}
+
+}  // namespace
+}  // namespace chronel
+
+namespace chronel {
+namespace {
+
+// A row is written as its values come; emptying some of them afterwards (a reading that found
+// no day) keeps every column in its place.
+TEST(DayRows, CsvRowsQuoteAndEmptyTheirValuesInPlace) {
+    CsvSink csv;
+    const auto record = [&](std::size_t blankFirst, std::size_t blankLast) {
+        csv.BeginRecord();
+        csv.BeginObject({});
+        csv.Text("a", "plain");
+        csv.Text("b", "with, comma");
+        csv.Text("c", "say \"so\"");
+        csv.Number("d", 2451545.5);
+        csv.Null("e");
+        csv.Text("f", "last");
+        csv.EndObject();
+        csv.BlankValues(blankFirst, blankLast);
+        std::string row;
+        csv.AppendRow(row);
+        return row;
+    };
+    EXPECT_EQ(record(0, 0), "plain,\"with, comma\",\"say \"\"so\"\"\",2451545.5,,last\r\n");
+    std::string header;
+    csv.AppendHeader(header);
+    EXPECT_EQ(header, "a,b,c,d,e,f\r\n");
+    EXPECT_EQ(record(1, 3), "plain,,,2451545.5,,last\r\n");
+    EXPECT_EQ(record(4, 99), "plain,\"with, comma\",\"say \"\"so\"\"\",2451545.5,,\r\n");
+    EXPECT_EQ(record(0, 6), ",,,,,\r\n");
+    record(1, 2);
+    EXPECT_EQ(csv.Values(), (std::vector<std::string>{"plain", "", "say \"so\"", "2451545.5", "", "last"}));
+    EXPECT_EQ(csv.FieldCount(), 6u);
 }
 
 }  // namespace
