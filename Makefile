@@ -45,10 +45,12 @@ run: configure
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The command-line benchmark runs Debian's ncal beside chronel.
+# The command-line benchmark runs Debian's ncal beside chronel, and with BASELINE=FOLDER (the
+# build folder of another checkout) that build's chronel beside this one's.
+BASELINE ?=
 bench: build
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) ncal"
-	./bench/run_benchmarks.sh $(BUILD)
+	./bench/run_benchmarks.sh $(BUILD) $(BASELINE)
 
 $(ASAN_BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHRONEL_SANITIZE=ON -DCHRONEL_BENCH=OFF $(CMAKE_ARGS)

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Runs every benchmark of a build folder and prints the figures: make bench.
+#   run_benchmarks.sh [BUILD] [BASELINE_BUILD]
+# With a second build folder (another checkout's, e.g. the main branch's: make bench
+# BASELINE=../main/build), the command line is timed beside that build's, in the same rounds.
 set -euo pipefail
 build=${1:-build}
+baseline=${2:-}
 for b in "$build"/bench/*_bench; do
   [ -x "$b" ] || continue
   echo "== $(basename "$b")"
@@ -9,7 +13,11 @@ for b in "$build"/bench/*_bench; do
 done
 if [ -x "$build/bench/command-line-timing" ]; then
   echo "== command-line timing"
-  "$build/bench/command-line-timing" "$build/app/chronel"
+  if [ -n "$baseline" ]; then
+    "$build/bench/command-line-timing" "$build/app/chronel" 51 "$(realpath "$baseline")/app/chronel"
+  else
+    "$build/bench/command-line-timing" "$build/app/chronel"
+  fi
 fi
 if [ -x "$build/bench/window-timing" ]; then
   echo "== window timing"

@@ -208,8 +208,24 @@ CalendarDay ChineseCalendar::FromDayNumber(DayNumber n) const {
     static std::atomic<int> singleDays{0};
     if (TakeSingleDayLookup(singleDays))
         if (std::optional<CalendarDay> d = SingleDayDate(n)) return *d;
-    if (std::optional<IcuDate> d = Years().DateOf(n))
+    // The year of the day asked for before, kept per thread: a run of days finds its day in
+    // the same year's months without the table's search. The months are the table's own,
+    // never changed or freed while the program runs.
+    struct Memo {
+        const std::vector<IcuMonth>* months = nullptr;
+        std::int64_t year = 0;
+    };
+    thread_local Memo memo;
+    if (memo.months && n >= memo.months->front().firstDay && n < memo.months->back().firstDay + memo.months->back().days) {
+        const auto after = std::upper_bound(memo.months->begin(), memo.months->end(), n,
+                                            [](DayNumber day, const IcuMonth& m) { return day < m.firstDay; });
+        const IcuMonth& m = *(after - 1);
+        return {memo.year, m.month, static_cast<int>(n - m.firstDay) + 1, m.leapMonth};
+    }
+    if (std::optional<IcuDate> d = Years().DateOf(n)) {
+        memo = {Years().Months(d->extendedYear), d->extendedYear};
         return {d->extendedYear, d->month, d->day, d->leapMonth};
+    }
     // Only when ICU fails: day 0 of month 0, which no lookup accepts.
     return {kFirstYear, 0, 0, false};
 }

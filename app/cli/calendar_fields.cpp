@@ -1,6 +1,9 @@
 #include "app/cli/calendar_fields.h"
 
+#include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace chronel {
 namespace {
@@ -19,19 +22,30 @@ void WriteField(FieldSink& sink, const CalendarField& f) {
         f.value);
 }
 
+// The keys of a calendar's form (those of its first day's fields), worked out once per
+// calendar and thread: a run of days outside a calendar's range asks for them every day.
+const std::vector<std::string>& FormKeys(const CalendarSystem& c) {
+    thread_local std::vector<std::pair<const CalendarSystem*, std::vector<std::string>>> known;
+    for (const auto& [calendar, keys] : known)
+        if (calendar == &c) return keys;
+    std::vector<std::string> keys;
+    for (CalendarField& f : c.Fields(c.FromDayNumber(c.Range().first))) keys.push_back(std::move(f.key));
+    return known.emplace_back(&c, std::move(keys)).second;
+}
+
 // A table needs the same columns in every row: a missing date writes the keys of the
 // calendar's form with empty values.
 void WriteDate(FieldSink& sink, const CalendarSystem& c, const std::optional<CalendarDay>& date) {
     if (date) {
         for (const CalendarField& f : c.Fields(*date)) WriteField(sink, f);
     } else if (sink.Tabular()) {
-        for (const CalendarField& f : c.Fields(c.FromDayNumber(c.Range().first))) sink.Null(f.key);
+        for (const std::string& key : FormKeys(c)) sink.Null(key);
     }
 }
 
 }  // namespace
 
-void WriteCalendarsObject(FieldSink& sink, const std::vector<CalendarDateReport>& calendars) {
+void WriteCalendarsObject(FieldSink& sink, const std::vector<CalendarDateReport>& calendars, bool evenings) {
     sink.BeginObject("calendars");
     for (const CalendarDateReport& r : calendars) {
         const CalendarSystem& c = *r.calendar;
@@ -43,7 +57,7 @@ void WriteCalendarsObject(FieldSink& sink, const std::vector<CalendarDateReport>
             else
                 sink.Text("reason", r.reason);
         }
-        if (r.beginsAtSunset) {
+        if (r.beginsAtSunset && evenings) {
             if (r.afterSunset || sink.Tabular()) {
                 sink.BeginObject("afterSunset");
                 WriteDate(sink, c, r.afterSunset);

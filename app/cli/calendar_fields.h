@@ -11,6 +11,6 @@
 
 namespace chronel {
 
-void WriteCalendarsObject(FieldSink& sink, const std::vector<CalendarDateReport>& calendars);
+void WriteCalendarsObject(FieldSink& sink, const std::vector<CalendarDateReport>& calendars, bool evenings = true);
 
 }  // namespace chronel

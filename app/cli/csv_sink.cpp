@@ -1,5 +1,7 @@
 #include "app/cli/csv_sink.h"
 
+#include <algorithm>
+
 #include "app/cli/json_sink.h"
 #include "platform/core/csv_field.h"
 
@@ -7,15 +9,33 @@ namespace chronel {
 
 void CsvSink::BeginRecord() {
     if (!m_names.empty()) m_collectNames = false;
-    m_count = 0;
+    m_row.clear();
+    m_starts.clear();
     m_levels.clear();
 }
 
-void CsvSink::AppendRow(std::string& out) const {
-    for (std::size_t i = 0; i < m_count; ++i) {
-        if (i) out += ',';
-        AppendCsvValue(out, m_values[i]);
+std::vector<std::string> CsvSink::Values() const {
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < m_starts.size(); ++i) {
+        const std::size_t end = (i + 1 < m_starts.size() ? m_starts[i + 1] : m_row.size()) - 1;  // before its comma
+        std::string_view field(m_row.data() + m_starts[i], end - m_starts[i]);
+        std::string value;
+        if (!field.empty() && field.front() == '"') {  // quoted: the quotes off, each doubled one once
+            field = field.substr(1, field.size() - 2);
+            for (std::size_t k = 0; k < field.size(); ++k) {
+                value += field[k];
+                if (field[k] == '"') ++k;
+            }
+        } else {
+            value.assign(field);
+        }
+        values.push_back(std::move(value));
     }
+    return values;
+}
+
+void CsvSink::AppendRow(std::string& out) const {
+    if (!m_row.empty()) out.append(m_row, 0, m_row.size() - 1);  // without the last comma
     out += "\r\n";
 }
 
@@ -28,7 +48,13 @@ void CsvSink::AppendHeader(std::string& out) const {
 }
 
 void CsvSink::BlankValues(std::size_t first, std::size_t last) {
-    for (std::size_t i = first; i < last && i < m_count; ++i) m_values[i].clear();
+    last = std::min(last, m_starts.size());
+    if (first >= last) return;
+    const std::size_t from = m_starts[first];
+    const std::size_t to = last < m_starts.size() ? m_starts[last] : m_row.size();
+    m_row.replace(from, to - from, last - first, ',');  // each value emptied, its comma kept
+    for (std::size_t i = first; i < m_starts.size(); ++i)
+        m_starts[i] = i < last ? from + (i - first) : m_starts[i] - (to - from) + (last - first);
 }
 
 std::string CsvSink::Name(std::string_view key) {
@@ -39,11 +65,11 @@ std::string CsvSink::Name(std::string_view key) {
 }
 
 void CsvSink::Field(std::string_view key, std::string_view value) {
-    // The names are those of the first record; later records only fill the values, in the
-    // strings kept from the record before.
+    // The names are those of the first record; later records only add their values.
     if (m_collectNames) m_names.push_back(Name(key));
-    if (m_count == m_values.size()) m_values.emplace_back();
-    m_values[m_count++].assign(value);
+    m_starts.push_back(m_row.size());
+    AppendCsvValue(m_row, value);
+    m_row += ',';
 }
 
 void CsvSink::BeginObject(std::string_view key) {
@@ -68,9 +94,8 @@ void CsvSink::EndArray() {
 void CsvSink::Text(std::string_view key, std::string_view value) { Field(key, value); }
 
 void CsvSink::Number(std::string_view key, double value) {
-    std::string text;
-    AppendJsonNumber(text, value);
-    Field(key, text == "null" ? std::string_view() : std::string_view(text));
+    NumberBuffer buffer;
+    Field(key, ShortestNumberText(value, buffer));  // empty for infinity and NaN
 }
 
 void CsvSink::Null(std::string_view key) { Field(key, {}); }

@@ -16,13 +16,13 @@ public:
     void BeginRecord();
     const std::vector<std::string>& ColumnNames() const { return m_names; }
     // The record's values, by column.
-    std::vector<std::string> Values() const { return {m_values.begin(), m_values.begin() + static_cast<std::ptrdiff_t>(m_count)}; }
+    std::vector<std::string> Values() const;
     // The row of the record, fields separated by commas, ended by CRLF, appended to out.
     void AppendRow(std::string& out) const;
     void AppendHeader(std::string& out) const;
     // Empties the values of columns [first, last) of the record (a row that has no such data).
     void BlankValues(std::size_t first, std::size_t last);
-    std::size_t FieldCount() const { return m_count; }
+    std::size_t FieldCount() const { return m_starts.size(); }
 
     void BeginObject(std::string_view key) override;
     void EndObject() override;
@@ -45,8 +45,11 @@ private:
 
     std::vector<Level> m_levels;
     std::vector<std::string> m_names;
-    std::vector<std::string> m_values;  // the first m_count belong to the record
-    std::size_t m_count = 0;
+    // The record's row as it is written, each value already quoted where it must be and
+    // followed by a comma (the last one's dropped when the row is appended): a long run of
+    // records reuses the one string. m_starts: where each value begins.
+    std::string m_row;
+    std::vector<std::size_t> m_starts;
     bool m_collectNames = true;
 };
 

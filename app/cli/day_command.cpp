@@ -22,7 +22,7 @@ namespace chronel {
 
 const char kDayUsage[] =
     "Usage: chronel day [DATE] [PLACE] [--region-a NAME] [--region-b NAME] [--clock standard|local] [--days N] "
-    "[--delta-t] [--almanac] [--calendars all|KEY,...] [--format text|json|csv]\n";
+    "[--delta-t] [--almanac] [--no-astronomy] [--calendars all|KEY,...] [--format text|json|csv]\n";
 
 const char kDayHelp[] =
     "Shows a day as the main window does: both calendar dates, the day numbers, sunrise, sunset,\n"
@@ -61,6 +61,9 @@ const char kDayHelp[] =
     "  --almanac        add the almanac (twilights, noon, the Moon's light, phases, seasons)\n"
     "                   to text and CSV; JSON always has it under \"almanac\". Outside the\n"
     "                   years -2000 to 6000, where its series hold, it says so instead\n"
+    "  --no-astronomy   leave out the place, sunrise to moonset, the Moon's phase, the almanac and\n"
+    "                   the evening dates of the calendars whose day begins at sunset: the\n"
+    "                   dates alone, for long runs (--days 36525 --calendars all --format csv)\n"
     "  --days N         N consecutive days from the day given (1 to 1000000)\n"
     "  --format F       text (default), json (an object, or an array for --days), or csv\n"
     "                   (a header row, then one row a day; columns named like the JSON keys)\n"
@@ -154,6 +157,8 @@ DayCommand ParseDayCommand(const std::vector<std::string>& args, const Catalogue
             command.first.options.phaseInUniversalTime = true;
         } else if (in.Flag("--almanac")) {
             command.first.options.almanac = true;
+        } else if (in.Flag("--no-astronomy")) {
+            command.first.options.astronomy = false;
         } else if (auto v = in.Option("--region-a")) {
             command.first.regionA = RegionOption(*v, "--region-a");
         } else if (auto v = in.Option("--region-b")) {
@@ -169,10 +174,14 @@ DayCommand ParseDayCommand(const std::vector<std::string>& args, const Catalogue
         }
     }
 
+    if (!command.first.options.astronomy && command.first.options.almanac)
+        throw UsageError("--almanac and --no-astronomy exclude each other");
     command.first.place = place.Resolve(catalogues);
     // JSON always holds the almanac; text and CSV when asked (it triples a day's work).
-    if (command.format == OutputFormat::Json) command.first.options.almanac = true;
+    if (command.format == OutputFormat::Json) command.first.options.almanac = command.first.options.astronomy;
     if (command.format == OutputFormat::Json) command.first.options.calendars = true;
+    // JSON and CSV write each calendar's own fields, not the texts of the text output.
+    command.first.options.calendarTexts = command.format == OutputFormat::Text;
     if (command.first.options.clockTime) command.first.clock = ResolveDayClock(command.first.place);
     if (!jd) {
         DateState s;

@@ -39,6 +39,37 @@ void WriteEasterDate(FieldSink& sink, const char* key, const std::string& day, c
     sink.EndObject();
 }
 
+// The place and its Sun and Moon of the day.
+void WriteAstronomyFields(FieldSink& sink, const DayReport& r, bool typed) {
+    sink.BeginObject("place");
+    sink.Text("name", r.place.name);
+    sink.Number("latitude", r.place.position.latitude);
+    sink.Number("longitude", r.place.position.longitude);
+    sink.Number("timeZone", r.place.position.timeZone);
+    if (r.place.zoneId.empty())
+        sink.Null("zone");
+    else
+        sink.Text("zone", r.place.zoneId);
+    sink.Text("utcOffset", r.clock.utcOffset);
+    sink.EndObject();
+
+    const RiseSetTexts& rs = r.riseSetTexts;
+    sink.Text("sunrise", rs.sunrise);
+    sink.Text("sunset", rs.sunset);
+    sink.Text("dayLength", rs.dayLength);
+    sink.Text("moonrise", rs.moonrise);
+    sink.Text("moonset", rs.moonset);
+    if (typed) WriteRiseSetEvents(sink, r.riseSet, rs);
+
+    sink.BeginObject("moon");
+    sink.Number("picture", r.moon.pictureIndex);
+    sink.Text("phase", r.moon.texts.name);
+    sink.Text("phaseDate", r.moon.texts.date);
+    sink.Text("phaseTime", r.moon.texts.time);
+    if (typed) sink.Text("nextPhaseUt", NextPhaseUt(r.moon));
+    sink.EndObject();
+}
+
 }  // namespace
 
 void WriteCalendarObject(FieldSink& sink, const char* key, const DatePanelTexts& p, bool gregorian, std::string_view iso) {
@@ -97,34 +128,7 @@ void WriteDayFields(const DayReport& r, FieldSink& sink) {
     sink.Text("julianDay", p.julianDay);
     sink.Text("modifiedJulianDay", p.modifiedJulianDay);
     if (typed) WriteDayNumbers(sink, r);
-
-    sink.BeginObject("place");
-    sink.Text("name", r.place.name);
-    sink.Number("latitude", r.place.position.latitude);
-    sink.Number("longitude", r.place.position.longitude);
-    sink.Number("timeZone", r.place.position.timeZone);
-    if (r.place.zoneId.empty())
-        sink.Null("zone");
-    else
-        sink.Text("zone", r.place.zoneId);
-    sink.Text("utcOffset", r.clock.utcOffset);
-    sink.EndObject();
-
-    const RiseSetTexts& rs = r.riseSetTexts;
-    sink.Text("sunrise", rs.sunrise);
-    sink.Text("sunset", rs.sunset);
-    sink.Text("dayLength", rs.dayLength);
-    sink.Text("moonrise", rs.moonrise);
-    sink.Text("moonset", rs.moonset);
-    if (typed) WriteRiseSetEvents(sink, r.riseSet, rs);
-
-    sink.BeginObject("moon");
-    sink.Number("picture", r.moon.pictureIndex);
-    sink.Text("phase", r.moon.texts.name);
-    sink.Text("phaseDate", r.moon.texts.date);
-    sink.Text("phaseTime", r.moon.texts.time);
-    if (typed) sink.Text("nextPhaseUt", NextPhaseUt(r.moon));
-    sink.EndObject();
+    if (r.astronomy) WriteAstronomyFields(sink, r, typed);
 
     const ComputusTexts& e = r.easter;
     sink.BeginObject("easter");
@@ -139,7 +143,7 @@ void WriteDayFields(const DayReport& r, FieldSink& sink) {
     for (const LocalDateRowReport& row : r.localDates) WriteLocalDateObject(sink, "", row.region, row.texts, &row);
     sink.EndArray();
     if (r.almanacTexts) WriteAlmanacObject(sink, "almanac", *r.almanacTexts, false);
-    if (!r.calendars.empty()) WriteCalendarsObject(sink, r.calendars);
+    if (!r.calendars.empty()) WriteCalendarsObject(sink, r.calendars, r.astronomy);
     sink.EndObject();
 }
 

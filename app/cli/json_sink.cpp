@@ -28,14 +28,31 @@ void AppendJsonString(std::string& out, std::string_view value) {
     out += '"';
 }
 
-void AppendJsonNumber(std::string& out, double value) {
-    if (!std::isfinite(value)) {  // JSON has no infinity or NaN
-        out += "null";
-        return;
+std::string_view ShortestNumberText(double value, NumberBuffer& buffer) {
+    if (!std::isfinite(value)) return {};
+    char* const first = buffer.data();
+    char* const last = first + buffer.size();
+    // Most values written are small whole numbers (days, months, years): the integer's digits
+    // are the double's shortest text below 100 000 in magnitude (from there on "1e+05" is
+    // shorter than "100000"), except for -0, which keeps its sign.
+    if (value > -100000.0 && value < 100000.0) {
+        const int whole = static_cast<int>(value);
+        if (whole == value && (whole != 0 || !std::signbit(value))) {
+            const auto [end, ec] = std::to_chars(first, last, whole);
+            return {first, static_cast<std::size_t>(end - first)};
+        }
     }
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, ec == std::errc() ? end : buffer);
+    const auto [end, ec] = std::to_chars(first, last, value);
+    return {first, ec == std::errc() ? static_cast<std::size_t>(end - first) : 0};
+}
+
+void AppendJsonNumber(std::string& out, double value) {
+    NumberBuffer buffer;
+    const std::string_view text = ShortestNumberText(value, buffer);
+    if (text.empty())
+        out += "null";  // JSON has no infinity or NaN
+    else
+        out += text;
 }
 
 void JsonSink::Key(std::string_view key) {

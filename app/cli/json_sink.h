@@ -1,7 +1,9 @@
 #pragma once
 // Writes the fields as compact JSON (RFC 8259) onto the end of a string: one value per record.
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/cli/field_sink.h"
@@ -33,7 +35,12 @@ private:
 // bytes are copied as they are.
 void AppendJsonString(std::string& out, std::string_view value);
 
-// The shortest decimal text that reads back as the same double ("51.5", "-0.1166666666666667").
+// The shortest decimal text that reads back as the same double ("51.5", "-0.1166666666666667"),
+// as std::to_chars writes it; "null" for infinity and NaN.
 void AppendJsonNumber(std::string& out, double value);
+
+// The same text in a caller's buffer, without allocating; empty for infinity and NaN.
+using NumberBuffer = std::array<char, 32>;
+std::string_view ShortestNumberText(double value, NumberBuffer& buffer);
 
 }  // namespace chronel

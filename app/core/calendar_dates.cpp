@@ -47,11 +47,12 @@ std::vector<const CalendarSystem*> ReportedCalendars(const CalendarSettings& set
 namespace {
 
 // The date of `day` into a report made for it (the evening's fields left empty).
-void FillCalendarDate(CalendarDateReport& r, const CalendarSystem& calendar, DayNumber day) {
+void FillCalendarDate(CalendarDateReport& r, const CalendarSystem& calendar, DayNumber day, bool texts = true) {
     r.calendar = &calendar;
     r.beginsAtSunset = calendar.DayBeginsAtSunset();
     r.date = calendar.DateOf(day);
     if (r.date) {
+        if (!texts) return;
         r.text = calendar.Format(*r.date);
         r.monthName = calendar.MonthNameIn(r.date->year, r.date->month, r.date->leapMonth);
     } else {
@@ -70,25 +71,26 @@ CalendarDateReport CalendarDateOf(const CalendarSystem& calendar, DayNumber day)
 // Every report is made in its place in the vector, and the note in one string: the window asks
 // for all of them at every change of day.
 std::vector<CalendarDateReport> ComputeCalendarDates(DayNumber day, const RiseSetSearch& sun, const std::string& sunsetText,
-                                                     const CalendarSettings& settings, const std::vector<std::string>& keys) {
+                                                     const CalendarSettings& settings, const std::vector<std::string>& keys,
+                                                     bool evenings, bool texts) {
     const std::vector<const CalendarSystem*> calendars = ReportedCalendars(settings, keys);
     std::vector<CalendarDateReport> out(calendars.size());
     for (std::size_t i = 0; i < calendars.size(); ++i) {
         const CalendarSystem* c = calendars[i];
         CalendarDateReport& r = out[i];
-        FillCalendarDate(r, *c, day);
+        FillCalendarDate(r, *c, day, texts);
         // The evening's date, where the day has a date and the Sun sets.
-        if (r.beginsAtSunset && r.date) {
+        if (r.beginsAtSunset && r.date && evenings) {
             if (sun.set) {
                 r.sunset = sunsetText;
                 r.afterSunset = c->DateOf(day + 1);
-                if (r.afterSunset) {
+                if (r.afterSunset && texts) {
                     r.afterSunsetText = c->Format(*r.afterSunset);
                     static constexpr std::string_view kFromSunset = "from sunset ";
                     r.note.reserve(kFromSunset.size() + sunsetText.size() + 2 + r.afterSunsetText.size());
                     r.note.append(kFromSunset).append(sunsetText).append(": ").append(r.afterSunsetText);
                 }
-            } else {
+            } else if (texts) {
                 r.note = sun.rise    ? "no sunset this day here"
                          : sun.above ? "no sunset this day here: polar day"
                                      : "no sunset this day here: polar night";

@@ -40,10 +40,13 @@ std::vector<const CalendarSystem*> ReportedCalendars(const CalendarSettings& set
                                                      const std::vector<std::string>& keys = {});
 
 // The dates of day number `day`. sun: that day's Sun search (local clock hours), sunsetText its
-// sunset as the main window shows it.
+// sunset as the main window shows it. Without evenings, the evening dates and notes of the
+// calendars whose day begins at sunset are left empty (no Sun was computed); without texts,
+// text, monthName, afterSunsetText and note (the dates and the reasons are kept).
 std::vector<CalendarDateReport> ComputeCalendarDates(DayNumber day, const RiseSetSearch& sun,
                                                      const std::string& sunsetText, const CalendarSettings& settings,
-                                                     const std::vector<std::string>& keys = {});
+                                                     const std::vector<std::string>& keys = {}, bool evenings = true,
+                                                     bool texts = true);
 
 // One calendar's date of a day, without the evening note.
 CalendarDateReport CalendarDateOf(const CalendarSystem& calendar, DayNumber day);

@@ -60,6 +60,18 @@ DayReport ComputeDay(const DayQuery& query, const Catalogues& catalogues) {
     DeriveDates(r.dates);
     const DateState& d = r.dates;
     r.panels = FormatDatePanels(d);
+    // The Catholic date follows the Gregorian year shown, the Orthodox ones the Julian year;
+    // the two differ in the first days of January.
+    r.easter = MakeComputusTexts(d.m_gregYear, d.m_julYear, g_monthNames);
+    r.localDates = {ComputeLocalDateRow(query.regionA, d, catalogues), ComputeLocalDateRow(query.regionB, d, catalogues)};
+    const auto dayNumber = static_cast<DayNumber>(std::floor(d.m_jd + 0.5));
+    r.astronomy = query.options.astronomy;
+    if (!r.astronomy) {
+        if (query.options.calendars)
+            r.calendars = ComputeCalendarDates(dayNumber, {}, {}, query.options.calendarSettings, query.options.calendarKeys,
+                                               false, query.options.calendarTexts);
+        return r;
+    }
     r.place = query.place;
     const ObserverPlace& p = query.place.position;
     const PlaceClock* clock = query.clock.get();
@@ -78,10 +90,6 @@ DayReport ComputeDay(const DayQuery& query, const Catalogues& catalogues) {
         r.clock.searchOffsetHours = p.timeZone;
     }
     r.clock.utcOffset = FormatUtcOffset(r.clock.searchOffsetHours);
-    // The Catholic date follows the Gregorian year shown, the Orthodox ones the Julian year;
-    // the two differ in the first days of January.
-    r.easter = MakeComputusTexts(d.m_gregYear, d.m_julYear, g_monthNames);
-    r.localDates = {ComputeLocalDateRow(query.regionA, d, catalogues), ComputeLocalDateRow(query.regionB, d, catalogues)};
     r.moon = Moon(d.m_jd, query.options.phaseInUniversalTime);
     if (query.options.almanac && !InAlmanacSpan(d.m_gregYear)) {
         r.almanacTexts = OutsideAlmanacSpanTexts(d.m_gregYear, d.m_gregMonth, d.m_gregDay);
@@ -96,8 +104,9 @@ DayReport ComputeDay(const DayQuery& query, const Catalogues& catalogues) {
         r.almanacTexts = FormatAlmanacTexts(*r.almanac);
     }
     if (query.options.calendars)
-        r.calendars = ComputeCalendarDates(static_cast<DayNumber>(std::floor(d.m_jd + 0.5)), r.riseSet.sun, r.riseSetTexts.sunset,
-                                           query.options.calendarSettings, query.options.calendarKeys);
+        r.calendars = ComputeCalendarDates(dayNumber, r.riseSet.sun, r.riseSetTexts.sunset,
+                                           query.options.calendarSettings, query.options.calendarKeys, true,
+                                           query.options.calendarTexts);
     return r;
 }
 

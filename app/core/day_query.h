@@ -34,9 +34,16 @@ struct DayOptions {
     bool phaseInUniversalTime = false;
     // Also compute the almanac of the day (twilights, noon, the Moon's light, phases, seasons).
     bool almanac = false;
+    // The place's Sun and Moon (rise and set, the Moon's phase, the almanac, the evening dates of
+    // the calendars whose day begins at sunset). Off: a row of the calendars alone, about a
+    // tenth of a day's work (`chronel day --no-astronomy`).
+    bool astronomy = true;
     // Also compute the day in every registered calendar beyond the two date panels.
     bool calendars = false;
     std::vector<std::string> calendarKeys;  // which calendars; empty: every one
+    // The calendars' texts as a person reads them (text, month name, the evening's note), for
+    // the window and text output; JSON and CSV write each calendar's Fields() instead.
+    bool calendarTexts = true;
     CalendarSettings calendarSettings;
     friend bool operator==(const DayOptions&, const DayOptions&) = default;
 };

@@ -53,6 +53,7 @@ struct ClockReport {
 struct DayReport {
     DateState dates;         // both calendar dates of the day, m_jd in the supported range
     DatePanelTexts panels;   // the texts of both date panels and the day numbers
+    bool astronomy = true;   // false: place, riseSet, clock, moon and almanac left empty
     DayPlace place;          // the observer the rise and set times are for
     RiseSetResult riseSet;   // local clock hours of the day (fixed offset, or the clock's)
     RiseSetTexts riseSetTexts;

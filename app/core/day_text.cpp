@@ -96,15 +96,17 @@ std::string FormatDayText(const DayReport& r) {
     Line(out, "Day of week", p.weekday);
     Line(out, "Julian Day", p.julianDay);
     Line(out, "Modified Julian Day", p.modifiedJulianDay);
-    Line(out, "Location", PlaceText(r.place));
-    if (r.clock.zoneApplied) Line(out, "Clock time", r.clock.tooltip);
-    const RiseSetTexts& rs = r.riseSetTexts;
-    Line(out, "Sunrise", rs.sunrise);
-    Line(out, "Sunset", rs.sunset);
-    Line(out, "Day Length", rs.dayLength);
-    Line(out, "Moonrise", rs.moonrise);
-    Line(out, "Moonset", rs.moonset);
-    Line(out, "True Phase", r.moon.texts.name + ", " + r.moon.texts.date + " " + r.moon.texts.time);
+    if (r.astronomy) {
+        Line(out, "Location", PlaceText(r.place));
+        if (r.clock.zoneApplied) Line(out, "Clock time", r.clock.tooltip);
+        const RiseSetTexts& rs = r.riseSetTexts;
+        Line(out, "Sunrise", rs.sunrise);
+        Line(out, "Sunset", rs.sunset);
+        Line(out, "Day Length", rs.dayLength);
+        Line(out, "Moonrise", rs.moonrise);
+        Line(out, "Moonset", rs.moonset);
+        Line(out, "True Phase", r.moon.texts.name + ", " + r.moon.texts.date + " " + r.moon.texts.time);
+    }
     const ComputusTexts& e = r.easter;
     Line(out, "Easter, Catholic", e.catholicDay + " " + e.catholicMonth);
     Line(out, "Easter, Orthodox Julian", e.orthodoxJulianDay + " " + e.orthodoxJulianMonth);

@@ -174,3 +174,25 @@ TEST(ChineseCalendar, TheWrittenRangeIsTheOneTheTableComputes) { ExpectTheWritte
 TEST(ChineseCalendar, ADayAskedOfICUAloneIsTheDateOfTheTable) { ExpectSingleDaysAreTheTablesDates<ChineseCalendar>(); }
 
 }  // namespace
+
+// A run of days keeps its year's months from one day to the next; a day before, after or far
+// from the kept year, and a thread of its own, must still have the date of its own month.
+TEST(ChineseCalendar, TheKeptYearGivesTheDateOfEveryDayAskedFor) {
+    auto roundTrip = [](DayNumber n) {
+        const CalendarDay d = kChinese.FromDayNumber(n);
+        ASSERT_GE(d.day, 1) << n;
+        ASSERT_LE(d.day, 30) << n;
+        EXPECT_EQ(kChinese.ToDayNumber(d).day, n) << n;
+    };
+    // 2022-12-01 to 2024-02-29: across New Year 2023 and its leap second month.
+    for (DayNumber n = 2459915; n <= 2460370; ++n) roundTrip(n);
+    for (DayNumber n = 2460370; n >= 2459915; --n) roundTrip(n);
+    for (const DayNumber n : {2321912LL, 2488462LL, 2451545LL, 2451544LL, 2460000LL, 2321913LL}) roundTrip(n);
+    std::thread other([&] {
+        for (DayNumber n = 2415021; n <= 2415021 + 800; n += 3) roundTrip(n);  // 1900-1902
+    });
+    for (DayNumber n = 2459915; n <= 2460370; n += 5) roundTrip(n);
+    other.join();
+    // 22 March 2023, leap month 2 day 1 (Hong Kong Observatory).
+    EXPECT_EQ(kChinese.FromDayNumber(2460026), (CalendarDay{4660, 2, 1, true}));
+}
