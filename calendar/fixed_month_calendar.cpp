@@ -15,6 +15,11 @@ bool FixedMonthCalendar::HasYear(std::int64_t year) const {
     return year >= -2000000000LL && year <= 2000000000LL;
 }
 
+int FixedMonthCalendar::DaysInMonth(std::int64_t year, int month) const {
+    if (month < 1 || month > MonthCount() || !HasYear(year)) return 0;
+    return MonthLength(year, month);
+}
+
 std::vector<CalendarMonth> FixedMonthCalendar::MonthsOf(std::int64_t year) const {
     std::vector<CalendarMonth> months;
     if (!HasYear(year)) return months;

@@ -1,8 +1,9 @@
 #pragma once
-// The base of the calendars whose months have fixed lengths that a leap-year rule changes (the
-// Gregorian, Julian, Coptic, Ethiopic, Indian and Swedish calendars): the months of a year, the
-// month names and the name of a month all come from one table of names and one rule of month
-// lengths, so such a calendar states only its names, its lengths and its conversions.
+// The base of the calendars whose months have fixed lengths that a leap-year rule changes
+// (the Gregorian, Julian, Coptic, Ethiopic, Indian, Swedish and tabular Islamic calendars):
+// the months of a year, the month names and the name of a month all come from one table of
+// names and one rule of month lengths, so such a calendar states only its names, its lengths
+// and its conversions.
 
 #include <span>
 
@@ -19,6 +20,11 @@ public:
     std::vector<MonthName> MonthNames() const override;
     // From the table: the names do not change with the year.
     std::string MonthNameIn(std::int64_t year, int month, bool leapMonth) const override;
+
+    // What MonthsOf() tells, without building the year's months (asked for every day shown):
+    // the number of months, and the days of month `month` of `year` (0 where there is none).
+    int MonthCount() const { return static_cast<int>(MonthNameTable().size()); }
+    int DaysInMonth(std::int64_t year, int month) const;
 
 protected:
     // The month names, month 1 first.

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "calendar/calendar_registry.h"
+#include "calendar/fixed_month_calendar.h"
 #include "calendar/day_numbers.h"
 
 namespace chronel {
@@ -27,17 +28,23 @@ struct PanelValues {
     int monthItem = 0, eraItem = 1;
 };
 
-PanelValues Panel(const CalendarSystem& calendar, const CalendarDay& date, DayNumber n) {
+// The panels' two calendars are of fixed months: their lengths are asked directly, without
+// building a year's months for every day shown (`chronel day --days` writes one a row).
+const FixedMonthCalendar& PanelCalendar(const CalendarSystem& calendar) {
+    return dynamic_cast<const FixedMonthCalendar&>(calendar);
+}
+
+PanelValues Panel(const FixedMonthCalendar& calendar, const CalendarDay& date, DayNumber n) {
     PanelValues v;
     v.year = Int(date.year < 0 ? -date.year : date.year);
     v.day = Int(date.day);
     v.monthItem = date.month - 1;
     v.eraItem = date.year < 0 ? 0 : 1;
-    // One pass over the year's months (this runs for every day of `chronel day --days`).
     int daysInYear = 0, dayOfYear = 0;
-    for (const CalendarMonth& m : calendar.MonthsOf(date.year)) {
-        if (m.month == date.month && m.leapMonth == date.leapMonth) dayOfYear = daysInYear + date.day - m.firstDay + 1;
-        daysInYear += m.days;
+    const int months = calendar.MonthCount();
+    for (int month = 1; month <= months; ++month) {
+        if (month == date.month) dayOfYear = daysInYear + date.day;
+        daysInYear += calendar.DaysInMonth(date.year, month);
     }
     v.leap = daysInYear > 365 ? "Leap Year" : "Normal Year";
     v.dayOfYear = Int(dayOfYear);
@@ -72,8 +79,8 @@ DatePanelTexts FormatDatePanelsAt(double jd) { return FormatDatePanels(StateAtJd
 int WeekOfYear(DayNumber n, DayNumber firstDay) { return static_cast<int>(FloorDiv(n, 7) - FloorDiv(firstDay, 7) + 1); }
 
 DatePanelTexts FormatDatePanels(const DateState& s) {
-    const CalendarSystem& gregorian = GregorianCalendarSystem();
-    const CalendarSystem& julian = JulianCalendarSystem();
+    static const FixedMonthCalendar& gregorian = PanelCalendar(GregorianCalendarSystem());
+    static const FixedMonthCalendar& julian = PanelCalendar(JulianCalendarSystem());
     DatePanelTexts t;
     t.julianDay = TwoDecimals(s.Jd());
     // The Modified Julian Day of the midnight that begins the day: whole.

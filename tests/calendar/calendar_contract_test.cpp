@@ -9,6 +9,7 @@
 
 #include "calendar/calendar_registry.h"
 #include "calendar/calendar_steps.h"
+#include "calendar/fixed_month_calendar.h"
 
 using namespace chronel;
 
@@ -130,6 +131,14 @@ TEST_P(CalendarContract, NamesAndTextsAreGiven) {
     // A month's name given directly is the one its year's list holds (leap and common years).
     for (std::int64_t y = today.year - 19; y <= today.year + 19; ++y)
         for (const CalendarMonth& m : c.MonthsOf(y)) EXPECT_EQ(c.MonthNameIn(y, m.month, m.leapMonth), m.name) << c.Key() << " " << y;
+    // A calendar of fixed months tells its month lengths as its year's months give them.
+    if (const auto* fixed = dynamic_cast<const FixedMonthCalendar*>(&c)) {
+        for (std::int64_t y = today.year - 19; y <= today.year + 19; ++y) {
+            const std::vector<CalendarMonth> months = c.MonthsOf(y);
+            EXPECT_EQ(static_cast<std::size_t>(fixed->MonthCount()), months.empty() ? fixed->MonthCount() : months.size());
+            for (const CalendarMonth& m : months) EXPECT_EQ(fixed->DaysInMonth(y, m.month), m.days) << c.Key() << " " << y;
+        }
+    }
 }
 
 // Days spread over the range, with the turn of 1 BC to AD 1 (Julian Day Number 1721424).
