@@ -65,11 +65,16 @@ void WriteEasterDateObjects(FieldSink& sink, const ComputusTexts& e) {
     WriteEasterDate(sink, "orthodoxGregorian", e.orthodoxGregorianDay, e.orthodoxGregorianMonth);
 }
 
-void WriteFoundDay(FieldSink& sink, const DatePanelTexts& panels) {
+void WriteFoundDay(FieldSink& sink, const DatePanelTexts& panels, std::optional<DayNumber> day) {
     sink.Text("julianDay", panels.julianDay);
     sink.Text("weekday", panels.weekday);
-    WriteCalendarObject(sink, "gregorian", panels, true);
-    WriteCalendarObject(sink, "julian", panels, false);
+    std::optional<CalendarDay> gregorian, julian;
+    if (day && !sink.Tabular()) {
+        gregorian = GregorianCalendarSystem().DateOf(*day);
+        julian = JulianCalendarSystem().DateOf(*day);
+    }
+    WriteCalendarObject(sink, "gregorian", panels, true, gregorian ? &*gregorian : nullptr);
+    WriteCalendarObject(sink, "julian", panels, false, julian ? &*julian : nullptr);
 }
 
 void WriteLocalDateObject(FieldSink& sink, const char* key, const std::string& region, const LocalDateRowTexts& row,

@@ -2,6 +2,8 @@
 // The fields of one day as the command line writes them. The keys are a contract with the
 // users' scripts: new keys may be added, none is renamed or removed.
 
+#include <optional>
+
 #include "app/cli/field_sink.h"
 #include "app/core/day_report.h"
 
@@ -23,8 +25,9 @@ void WriteCalendarObject(FieldSink& sink, const char* key, const DatePanelTexts&
                          const CalendarDay* date = nullptr);
 
 // Into the open object, a day found by a conversion: julianDay, weekday, and the objects
-// gregorian and julian.
-void WriteFoundDay(FieldSink& sink, const DatePanelTexts& panels);
+// gregorian and julian; with the day number given, in JSON (a sink that is not Tabular) these
+// also hold iso and values, as the day's own fields do.
+void WriteFoundDay(FieldSink& sink, const DatePanelTexts& panels, std::optional<DayNumber> day = std::nullopt);
 
 // Into the open object, the three Easter dates as objects of day and month, as the Computus
 // window shows them: catholic, orthodoxJulian, orthodoxGregorian.
