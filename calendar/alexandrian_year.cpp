@@ -5,9 +5,6 @@
 namespace chronel {
 namespace {
 
-// Beyond an int of years there are no months (the range ends near year 1 000 000).
-constexpr std::int64_t kYearLimit = 2147483647LL;
-
 // The first day of `year`: 365 days a year and one more for each leap year before it (years
 // 3, 7, 11, ... so floor(y / 4) of them precede year y).
 DayNumber NewYearDay(const AlexandrianYear& c, std::int64_t year) { return c.epoch + 365 * (year - 1) + FloorDiv(year, 4); }
@@ -16,16 +13,7 @@ DayNumber NewYearDay(const AlexandrianYear& c, std::int64_t year) { return c.epo
 
 bool IsAlexandrianLeapYear(std::int64_t year) { return FloorRem(year, 4) == 3; }
 
-std::vector<CalendarMonth> AlexandrianMonthsOf(const AlexandrianYear& c, std::int64_t year) {
-    std::vector<CalendarMonth> out;
-    if (year < -kYearLimit || year > kYearLimit) return out;
-    out.reserve(13);
-    for (int m = 1; m <= 13; ++m) {
-        const int days = m < 13 ? 30 : IsAlexandrianLeapYear(year) ? 6 : 5;
-        out.push_back({m, false, days, 1, c.monthNames[static_cast<std::size_t>(m - 1)]});
-    }
-    return out;
-}
+int AlexandrianMonthLength(std::int64_t year, int month) { return month < 13 ? 30 : IsAlexandrianLeapYear(year) ? 6 : 5; }
 
 CalendarDay AlexandrianDateOf(const AlexandrianYear& c, DayNumber n) {
     // A first guess from the mean year of 1461/4 days, then the year that holds n.

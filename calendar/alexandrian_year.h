@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar/calendar_system.h"
@@ -20,11 +21,12 @@ namespace chronel {
 
 struct AlexandrianYear {
     DayNumber epoch;                          // the day number of 1/1/1
-    std::array<const char*, 13> monthNames;   // month 1 first, the epagomenal days last
+    std::array<std::string_view, 13> monthNames;  // month 1 first, the epagomenal days last
 };
 
 bool IsAlexandrianLeapYear(std::int64_t year);
-std::vector<CalendarMonth> AlexandrianMonthsOf(const AlexandrianYear& calendar, std::int64_t year);
+// Days of month 1..13 of a year: 30, and 5 or 6 for the epagomenal days.
+int AlexandrianMonthLength(std::int64_t year, int month);
 CalendarDay AlexandrianDateOf(const AlexandrianYear& calendar, DayNumber n);
 DayNumber AlexandrianDayOf(const AlexandrianYear& calendar, const CalendarDay& date);
 

@@ -71,8 +71,11 @@ const std::array kCalendars = {
 std::span<const CalendarSystem* const> RegisteredCalendars() { return kCalendars; }
 
 const CalendarSystem* FindCalendar(std::string_view key) {
-    for (const CalendarSystem* c : kCalendars)
+    for (const CalendarSystem* c : kCalendars) {
         if (c->Key() == key) return c;
+        for (const std::string_view alias : c->Aliases())
+            if (alias == key) return c;
+    }
     return nullptr;
 }
 

@@ -12,7 +12,8 @@ namespace chronel {
 
 std::span<const CalendarSystem* const> RegisteredCalendars();
 
-// The calendar of a key ("hebrew"), matched exactly; none for an unknown key.
+// The calendar of a key ("hebrew") or one of its aliases ("greg"), matched exactly; none for
+// an unknown key.
 const CalendarSystem* FindCalendar(std::string_view key);
 
 const CalendarSystem& GregorianCalendarSystem();

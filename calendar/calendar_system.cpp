@@ -93,6 +93,11 @@ std::optional<std::int64_t> ReadInteger(std::string_view text) {
 
 }  // namespace
 
+std::string CalendarSystem::FormatNumeric(const CalendarDay& date) const {
+    return std::to_string(date.year) + '-' + std::to_string(date.month) + (date.leapMonth ? "L-" : "-") +
+           std::to_string(date.day);
+}
+
 std::optional<CalendarDay> CalendarSystem::ParseNumeric(std::string_view text) const {
     // Y-M-D, the year may carry a sign; an "L" after the month marks a leap month ("4L").
     const std::size_t second = text.rfind('-');

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -68,6 +69,11 @@ public:
     // Stable key of JSON and the command line ("hebrew"), and the name people know it by.
     virtual std::string_view Key() const = 0;
     virtual std::string_view Name() const = 0;
+    // Other keys the command line accepts for this calendar ("greg" for "gregorian").
+    virtual std::span<const std::string_view> Aliases() const { return {}; }
+    // Whether year 0 is a year of this calendar (the year before 1, as most count). A calendar
+    // without one goes from -1 to 1; MonthsOf(0) is then empty.
+    virtual bool HasYearZero() const { return true; }
     // One sentence on how years are counted ("years of the world, Anno Mundi; no year 0").
     virtual std::string_view YearNumbering() const = 0;
     // The days on which this calendar gives a date.
@@ -106,6 +112,8 @@ public:
     // A date typed on the command line in the calendar's numeric form ("Y-M-D" unless the
     // calendar has its own, as the ISO week "2020-W53-4"); none when it cannot be read.
     virtual std::optional<CalendarDay> ParseNumeric(std::string_view text) const;
+    // The date in that numeric form, which ParseNumeric reads back ("5787-10-4", "4657-4L-1").
+    virtual std::string FormatNumeric(const CalendarDay& date) const;
     // What the calendar's "month" is called in messages ("month", "week", "uinal").
     virtual std::string_view MonthWord() const { return "month"; }
     // The form ParseNumeric reads, for usage messages ("Y-M-D").

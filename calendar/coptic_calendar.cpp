@@ -13,11 +13,11 @@ constexpr AlexandrianYear kCoptic = {1825030,  // 1 Thout 1, 29 August 284 (Juli
 
 }  // namespace
 
-std::vector<CalendarMonth> CopticCalendar::MonthsOf(std::int64_t year) const { return AlexandrianMonthsOf(kCoptic, year); }
+std::span<const std::string_view> CopticCalendar::MonthNameTable() const { return kCoptic.monthNames; }
+int CopticCalendar::MonthLength(std::int64_t year, int month) const { return AlexandrianMonthLength(year, month); }
 
-std::vector<CalendarSystem::MonthName> CopticCalendar::MonthNames() const {
+std::vector<CalendarSystem::MonthName> CopticCalendar::OtherMonthNames() const {
     std::vector<MonthName> names;
-    for (int m = 1; m <= 13; ++m) names.push_back({m, false, kCoptic.monthNames[static_cast<std::size_t>(m - 1)]});
     // Other usual spellings, Greek-Coptic and Egyptian Arabic.
     const std::pair<int, const char*> variants[] = {
         {1, "Thoout"},   {1, "Tout"},      {2, "Paope"},      {2, "Baba"},      {3, "Athor"},   {3, "Hatour"},
@@ -32,9 +32,5 @@ std::vector<CalendarSystem::MonthName> CopticCalendar::MonthNames() const {
 CalendarDay CopticCalendar::FromDayNumber(DayNumber n) const { return AlexandrianDateOf(kCoptic, n); }
 
 DayNumber CopticCalendar::ToDayNumberUnchecked(const CalendarDay& date) const { return AlexandrianDayOf(kCoptic, date); }
-
-std::string CopticCalendar::MonthNameIn(std::int64_t, int month, bool) const {
-    return MonthNameFromTable(kCoptic.monthNames, month - 1, month);
-}
 
 }  // namespace chronel

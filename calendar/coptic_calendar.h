@@ -12,11 +12,11 @@
 // Source: E. M. Reingold and N. Dershowitz, Calendrical Calculations, ch. 4 (rules, epoch,
 // sample dates).
 
-#include "calendar/calendar_system.h"
+#include "calendar/fixed_month_calendar.h"
 
 namespace chronel {
 
-class CopticCalendar final : public CalendarSystem {
+class CopticCalendar final : public FixedMonthCalendar {
 public:
     std::string_view Key() const override { return "coptic"; }
     std::string_view Name() const override { return "Coptic"; }
@@ -24,13 +24,13 @@ public:
         return "years of the Martyrs, Anno Martyrum (year 1 began 29 August 284, Julian); year 0 is the year before year 1";
     }
     DayNumberRange Range() const override { return ChronelDayRange(); }
-    std::vector<CalendarMonth> MonthsOf(std::int64_t year) const override;
-    std::string MonthNameIn(std::int64_t year, int month, bool leapMonth) const override;
-    std::vector<MonthName> MonthNames() const override;
     CalendarDay FromDayNumber(DayNumber n) const override;
 
 protected:
     DayNumber ToDayNumberUnchecked(const CalendarDay& date) const override;
+    std::span<const std::string_view> MonthNameTable() const override;
+    int MonthLength(std::int64_t year, int month) const override;
+    std::vector<MonthName> OtherMonthNames() const override;
 };
 
 }  // namespace chronel

@@ -13,11 +13,11 @@ constexpr AlexandrianYear kEthiopic = {1724221,  // 1 Meskerem 1, 29 August 8 (J
 
 }  // namespace
 
-std::vector<CalendarMonth> EthiopicCalendar::MonthsOf(std::int64_t year) const { return AlexandrianMonthsOf(kEthiopic, year); }
+std::span<const std::string_view> EthiopicCalendar::MonthNameTable() const { return kEthiopic.monthNames; }
+int EthiopicCalendar::MonthLength(std::int64_t year, int month) const { return AlexandrianMonthLength(year, month); }
 
-std::vector<CalendarSystem::MonthName> EthiopicCalendar::MonthNames() const {
+std::vector<CalendarSystem::MonthName> EthiopicCalendar::OtherMonthNames() const {
     std::vector<MonthName> names;
-    for (int m = 1; m <= 13; ++m) names.push_back({m, false, kEthiopic.monthNames[static_cast<std::size_t>(m - 1)]});
     // Other usual spellings.
     const std::pair<int, const char*> variants[] = {
         {1, "Maskaram"}, {2, "Tekemt"}, {2, "Teqemt"},  {3, "Hedar"},  {3, "Khidar"},  {4, "Tahesas"}, {5, "Ter"},
@@ -30,9 +30,5 @@ std::vector<CalendarSystem::MonthName> EthiopicCalendar::MonthNames() const {
 CalendarDay EthiopicCalendar::FromDayNumber(DayNumber n) const { return AlexandrianDateOf(kEthiopic, n); }
 
 DayNumber EthiopicCalendar::ToDayNumberUnchecked(const CalendarDay& date) const { return AlexandrianDayOf(kEthiopic, date); }
-
-std::string EthiopicCalendar::MonthNameIn(std::int64_t, int month, bool) const {
-    return MonthNameFromTable(kEthiopic.monthNames, month - 1, month);
-}
 
 }  // namespace chronel

@@ -6,23 +6,6 @@
 namespace chronel {
 namespace {
 
-// Years beyond an int have no months here: the range ends at Gregorian year 1 000 000, and
-// ToDayNumber refuses years outside it before asking.
-std::vector<CalendarMonth> TwelveMonths(std::int64_t year, int (*monthLength)(int, int)) {
-    std::vector<CalendarMonth> months;
-    if (year < -2147483647LL || year > 2147483647LL) return months;
-    months.reserve(12);
-    for (int m = 1; m <= 12; ++m)
-        months.push_back({m, false, monthLength(m, static_cast<int>(year)), 1, g_monthNames[static_cast<std::size_t>(m - 1)]});
-    return months;
-}
-
-std::vector<CalendarSystem::MonthName> TwelveNames() {
-    std::vector<CalendarSystem::MonthName> names;
-    for (int m = 1; m <= 12; ++m) names.push_back({m, false, g_monthNames[static_cast<std::size_t>(m - 1)]});
-    return names;
-}
-
 // JDN 0 was a Monday; g_dayNames starts at Sunday.
 std::string WeekdayName(DayNumber n) { return g_dayNames[FloorRem(n + 1, 7)]; }
 
@@ -30,35 +13,31 @@ double Midnight(DayNumber n) { return static_cast<double>(n) - 0.5; }
 
 CalendarDay FromDate(const CalendarDate& d) { return {d.year, d.month, d.day, false}; }
 
+// The command line's older options, --greg and --julian, name the two calendars.
+constexpr std::string_view kGregorianAliases[] = {"greg"};
+constexpr std::string_view kJulianAliases[] = {"jul"};
+
 }  // namespace
 
-std::vector<CalendarMonth> GregorianCalendar::MonthsOf(std::int64_t year) const {
-    return TwelveMonths(year, GregorianMonthLength);
+std::span<const std::string_view> GregorianCalendar::Aliases() const { return kGregorianAliases; }
+std::span<const std::string_view> JulianCalendar::Aliases() const { return kJulianAliases; }
+
+std::span<const std::string_view> GregorianCalendar::MonthNameTable() const { return JanuaryToDecember(); }
+int GregorianCalendar::MonthLength(std::int64_t year, int month) const {
+    return GregorianMonthLength(month, static_cast<int>(year));
 }
-std::vector<CalendarSystem::MonthName> GregorianCalendar::MonthNames() const { return TwelveNames(); }
 std::string GregorianCalendar::DayName(DayNumber n) const { return WeekdayName(n); }
 CalendarDay GregorianCalendar::FromDayNumber(DayNumber n) const { return FromDate(JDToGregorian(Midnight(n))); }
 DayNumber GregorianCalendar::ToDayNumberUnchecked(const CalendarDay& d) const {
     return static_cast<DayNumber>(GregorianToJD(d.day, d.month, static_cast<int>(d.year)) + 0.5);
 }
 
-std::vector<CalendarMonth> JulianCalendar::MonthsOf(std::int64_t year) const {
-    if (year == 0) return {};  // there is no year 0
-    return TwelveMonths(year, JulianMonthLength);
-}
-std::vector<CalendarSystem::MonthName> JulianCalendar::MonthNames() const { return TwelveNames(); }
+std::span<const std::string_view> JulianCalendar::MonthNameTable() const { return JanuaryToDecember(); }
+int JulianCalendar::MonthLength(std::int64_t year, int month) const { return JulianMonthLength(month, static_cast<int>(year)); }
 std::string JulianCalendar::DayName(DayNumber n) const { return WeekdayName(n); }
 CalendarDay JulianCalendar::FromDayNumber(DayNumber n) const { return FromDate(JDToJulian(Midnight(n))); }
 DayNumber JulianCalendar::ToDayNumberUnchecked(const CalendarDay& d) const {
     return static_cast<DayNumber>(JulianToJD(d.day, d.month, static_cast<int>(d.year)) + 0.5);
-}
-
-std::string GregorianCalendar::MonthNameIn(std::int64_t, int month, bool) const {
-    return MonthNameFromTable(g_monthNames, month - 1, month);
-}
-
-std::string JulianCalendar::MonthNameIn(std::int64_t, int month, bool) const {
-    return MonthNameFromTable(g_monthNames, month - 1, month);
 }
 
 }  // namespace chronel

@@ -11,7 +11,7 @@ constexpr std::int64_t kSakaOffset = 78;  // Gregorian year in which Saka year 0
 
 // Month names as Indian government publications write them in English; the Sanskrit forms
 // with diacritics (IAST) and other usual spellings follow as alternatives for reading.
-const std::array<const char*, 12> kMonths = {"Chaitra", "Vaishakha", "Jyeshtha", "Ashadha",
+constexpr std::array<std::string_view, 12> kMonths = {"Chaitra", "Vaishakha", "Jyeshtha", "Ashadha",
                                              "Shravana", "Bhadrapada", "Ashvin", "Kartika",
                                              "Agrahayana", "Pausha", "Magha", "Phalguna"};
 struct Alternative {
@@ -26,8 +26,6 @@ const Alternative kAlternatives[] = {
     {12, "Phālguna"},
 };
 
-// Gregorian years handled as int by calendar/day_numbers.h; the range ends far inside.
-constexpr std::int64_t kYearLimit = 2000000000;
 
 bool LeapSakaYear(std::int64_t year) { return IsGregorianLeap(static_cast<int>(year + kSakaOffset)); }
 
@@ -37,14 +35,14 @@ DayNumber YearStart(std::int64_t year) {
     return static_cast<DayNumber>(GregorianToJD(22, 3, g) + 0.5) - (IsGregorianLeap(g) ? 1 : 0);
 }
 
-int MonthLength(int month, bool leap) {
+int SakaMonthLength(int month, bool leap) {
     if (month == 1) return leap ? 31 : 30;
     return month <= 6 ? 31 : 30;
 }
 
 // Days from 1 Chaitra to the first day of `month`.
 int DaysBeforeMonth(int month, bool leap) {
-    const int chaitra = MonthLength(1, leap);
+    const int chaitra = SakaMonthLength(1, leap);
     if (month == 1) return 0;
     if (month <= 6) return chaitra + 31 * (month - 2);
     return chaitra + 5 * 31 + 30 * (month - 7);
@@ -52,18 +50,11 @@ int DaysBeforeMonth(int month, bool leap) {
 
 }  // namespace
 
-std::vector<CalendarMonth> IndianCalendar::MonthsOf(std::int64_t year) const {
-    std::vector<CalendarMonth> months;
-    if (year < -kYearLimit || year > kYearLimit) return months;
-    const bool leap = LeapSakaYear(year);
-    months.reserve(12);
-    for (int m = 1; m <= 12; ++m) months.push_back({m, false, MonthLength(m, leap), 1, kMonths[static_cast<std::size_t>(m - 1)]});
-    return months;
-}
+std::span<const std::string_view> IndianCalendar::MonthNameTable() const { return kMonths; }
+int IndianCalendar::MonthLength(std::int64_t year, int month) const { return SakaMonthLength(month, LeapSakaYear(year)); }
 
-std::vector<CalendarSystem::MonthName> IndianCalendar::MonthNames() const {
+std::vector<CalendarSystem::MonthName> IndianCalendar::OtherMonthNames() const {
     std::vector<MonthName> names;
-    for (int m = 1; m <= 12; ++m) names.push_back({m, false, kMonths[static_cast<std::size_t>(m - 1)]});
     for (const Alternative& a : kAlternatives) names.push_back({a.month, false, a.name});
     return names;
 }
@@ -75,16 +66,12 @@ CalendarDay IndianCalendar::FromDayNumber(DayNumber n) const {
     const bool leap = LeapSakaYear(year);
     int offset = static_cast<int>(n - start);  // 0 .. 365
     int month = 1;
-    while (month < 12 && offset >= MonthLength(month, leap)) offset -= MonthLength(month++, leap);
+    while (month < 12 && offset >= SakaMonthLength(month, leap)) offset -= SakaMonthLength(month++, leap);
     return {year, month, offset + 1, false};
 }
 
 DayNumber IndianCalendar::ToDayNumberUnchecked(const CalendarDay& d) const {
     return YearStart(d.year) + DaysBeforeMonth(d.month, LeapSakaYear(d.year)) + d.day - 1;
-}
-
-std::string IndianCalendar::MonthNameIn(std::int64_t, int month, bool) const {
-    return MonthNameFromTable(kMonths, month - 1, month);
 }
 
 }  // namespace chronel

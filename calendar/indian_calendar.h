@@ -14,11 +14,11 @@
 // 79 before it; year 0 (Gregorian AD 78) and negative years continue the count backwards.
 // Range: the program's whole range (1 March 4801 BC, Saka -4879, to 31 December AD 1 000 000).
 
-#include "calendar/calendar_system.h"
+#include "calendar/fixed_month_calendar.h"
 
 namespace chronel {
 
-class IndianCalendar final : public CalendarSystem {
+class IndianCalendar final : public FixedMonthCalendar {
 public:
     std::string_view Key() const override { return "indian"; }
     std::string_view Name() const override { return "Indian national (Saka)"; }
@@ -27,13 +27,13 @@ public:
                "official from 22 March 1957 (Saka 1879), proleptic before, with a year 0 (AD 78)";
     }
     DayNumberRange Range() const override { return ChronelDayRange(); }
-    std::vector<CalendarMonth> MonthsOf(std::int64_t year) const override;
-    std::string MonthNameIn(std::int64_t year, int month, bool leapMonth) const override;
-    std::vector<MonthName> MonthNames() const override;
     CalendarDay FromDayNumber(DayNumber n) const override;
 
 protected:
     DayNumber ToDayNumberUnchecked(const CalendarDay& date) const override;
+    std::span<const std::string_view> MonthNameTable() const override;
+    int MonthLength(std::int64_t year, int month) const override;
+    std::vector<MonthName> OtherMonthNames() const override;
 };
 
 }  // namespace chronel

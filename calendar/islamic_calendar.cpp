@@ -10,10 +10,8 @@ namespace {
 
 constexpr DayNumber kEpoch = 1948440;  // 1 Muharram 1 AH, 16 July 622 (Julian)
 
-// Beyond an int of years there are no months (the range ends near AH 1 030 000).
-constexpr std::int64_t kYearLimit = 2147483647LL;
 
-const std::array<const char*, 12> kMonthNames = {
+constexpr std::array<std::string_view, 12> kMonthNames = {
     "Muharram", "Safar",   "Rabi' al-awwal", "Rabi' al-thani", "Jumada al-awwal", "Jumada al-thani",
     "Rajab",    "Sha'ban", "Ramadan",        "Shawwal",        "Dhu al-Qa'da",    "Dhu al-Hijja"};
 
@@ -30,20 +28,15 @@ int DaysBeforeMonth(int month) { return 29 * (month - 1) + month / 2; }
 
 bool IslamicCalendar::IsLeapYear(std::int64_t year) { return FloorRem(11 * year + 14, 30) < 11; }
 
-std::vector<CalendarMonth> IslamicCalendar::MonthsOf(std::int64_t year) const {
-    std::vector<CalendarMonth> out;
-    if (year < -kYearLimit || year > kYearLimit) return out;
-    out.reserve(12);
-    for (int m = 1; m <= 12; ++m) {
-        const int days = m % 2 == 1 || (m == 12 && IsLeapYear(year)) ? 30 : 29;
-        out.push_back({m, false, days, 1, kMonthNames[static_cast<std::size_t>(m - 1)]});
-    }
-    return out;
+std::span<const std::string_view> IslamicCalendar::MonthNameTable() const { return kMonthNames; }
+
+// 30 and 29 days in turn; Dhu al-Hijja has 30 in a leap year.
+int IslamicCalendar::MonthLength(std::int64_t year, int month) const {
+    return month % 2 == 1 || (month == 12 && IsLeapYear(year)) ? 30 : 29;
 }
 
-std::vector<CalendarSystem::MonthName> IslamicCalendar::MonthNames() const {
+std::vector<CalendarSystem::MonthName> IslamicCalendar::OtherMonthNames() const {
     std::vector<MonthName> names;
-    for (int m = 1; m <= 12; ++m) names.push_back({m, false, kMonthNames[static_cast<std::size_t>(m - 1)]});
     // Spellings people type.
     const std::pair<int, const char*> variants[] = {
         {1, "Muharrem"},        {2, "Safer"},           {3, "Rabi I"},         {3, "Rabi al-awwal"},  {3, "Rabi ul-awwal"},
@@ -68,10 +61,6 @@ CalendarDay IslamicCalendar::FromDayNumber(DayNumber n) const {
 
 DayNumber IslamicCalendar::ToDayNumberUnchecked(const CalendarDay& date) const {
     return NewYearDay(date.year) + DaysBeforeMonth(date.month) + date.day - 1;
-}
-
-std::string IslamicCalendar::MonthNameIn(std::int64_t, int month, bool) const {
-    return MonthNameFromTable(kMonthNames, month - 1, month);
 }
 
 }  // namespace chronel

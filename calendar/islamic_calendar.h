@@ -14,11 +14,11 @@
 // Source: E. M. Reingold and N. Dershowitz, Calendrical Calculations, ch. 7 (the leap years
 // above, the epoch and sample dates).
 
-#include "calendar/calendar_system.h"
+#include "calendar/fixed_month_calendar.h"
 
 namespace chronel {
 
-class IslamicCalendar final : public CalendarSystem {
+class IslamicCalendar final : public FixedMonthCalendar {
 public:
     std::string_view Key() const override { return "islamic"; }
     std::string_view Name() const override { return "Islamic (tabular)"; }
@@ -26,9 +26,6 @@ public:
         return "years of the Hijra, AH (1 AH began 16 July 622, Julian); year 0 is the year before 1 AH";
     }
     DayNumberRange Range() const override { return ChronelDayRange(); }
-    std::vector<CalendarMonth> MonthsOf(std::int64_t year) const override;
-    std::string MonthNameIn(std::int64_t year, int month, bool leapMonth) const override;
-    std::vector<MonthName> MonthNames() const override;
     CalendarDay FromDayNumber(DayNumber n) const override;
     bool DayBeginsAtSunset() const override { return true; }
 
@@ -36,6 +33,9 @@ public:
 
 protected:
     DayNumber ToDayNumberUnchecked(const CalendarDay& date) const override;
+    std::span<const std::string_view> MonthNameTable() const override;
+    int MonthLength(std::int64_t year, int month) const override;
+    std::vector<MonthName> OtherMonthNames() const override;
 };
 
 }  // namespace chronel

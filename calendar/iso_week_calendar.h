@@ -36,6 +36,8 @@ public:
     std::vector<CalendarField> Fields(const CalendarDay& date) const override;
     std::optional<CalendarDay> ParseNumeric(std::string_view text) const override;
     std::string_view NumericForm() const override { return "YYYY-Www-D"; }
+    // The written form is the numeric one ("2020-W53-4").
+    std::string FormatNumeric(const CalendarDay& date) const override { return Format(date); }
 
 protected:
     DayNumber ToDayNumberUnchecked(const CalendarDay& date) const override;

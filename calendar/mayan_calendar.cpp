@@ -125,6 +125,8 @@ std::string MayanCalendar::Format(const CalendarDay& d) const {
     return text;
 }
 
+std::string MayanCalendar::FormatNumeric(const CalendarDay& d) const { return Written<AppendLongCount>(DaysFromZero(d)); }
+
 std::vector<CalendarField> MayanCalendar::Fields(const CalendarDay& d) const {
     const std::int64_t days = DaysFromZero(d);
     return {{"longCount", Written<AppendLongCount>(days)}, {"tzolkin", Written<AppendTzolkin>(days)}, {"haab", Written<AppendHaab>(days)}, {"text", Format(d)}};

@@ -50,6 +50,8 @@ public:
     // "B.K.T.U.K", the baktun may carry a minus sign: "9.12.11.5.18", "-1.19.19.17.19".
     std::optional<CalendarDay> ParseNumeric(std::string_view text) const override;
     std::string_view NumericForm() const override { return "B.K.T.U.K"; }
+    // The Long Count ("13.0.0.0.0").
+    std::string FormatNumeric(const CalendarDay& date) const override;
 
 protected:
     DayNumber ToDayNumberUnchecked(const CalendarDay& date) const override;

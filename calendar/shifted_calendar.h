@@ -19,6 +19,7 @@ public:
     std::string_view Key() const override { return key_; }
     std::string_view Name() const override { return name_; }
     std::string_view YearNumbering() const override { return base_.YearNumbering(); }
+    bool HasYearZero() const override { return base_.HasYearZero(); }
     DayNumberRange Range() const override;
     std::string OutsideRangeReason() const override { return base_.OutsideRangeReason(); }
     std::vector<CalendarMonth> MonthsOf(std::int64_t year) const override { return base_.MonthsOf(year); }
@@ -35,6 +36,7 @@ public:
     }
     std::optional<CalendarDay> ParseNumeric(std::string_view text) const override { return base_.ParseNumeric(text); }
     std::string_view NumericForm() const override { return base_.NumericForm(); }
+    std::string FormatNumeric(const CalendarDay& date) const override { return base_.FormatNumeric(date); }
     bool DayBeginsAtSunset() const override { return base_.DayBeginsAtSunset(); }
     int Days() const { return days_; }
 

@@ -33,20 +33,8 @@ std::string SwedishCalendar::OutsideRangeReason() const {
            "29 February 1712)";
 }
 
-std::vector<CalendarMonth> SwedishCalendar::MonthsOf(std::int64_t year) const {
-    std::vector<CalendarMonth> months;
-    if (year < kFirstYear || year > kLastYear) return months;
-    const int y = static_cast<int>(year);
-    for (int m = 1; m <= 12; ++m)
-        months.push_back({m, false, SwedishMonthLength(m, y), 1, g_monthNames[static_cast<std::size_t>(m - 1)]});
-    return months;
-}
-
-std::vector<CalendarSystem::MonthName> SwedishCalendar::MonthNames() const {
-    std::vector<MonthName> names;
-    for (int m = 1; m <= 12; ++m) names.push_back({m, false, g_monthNames[static_cast<std::size_t>(m - 1)]});
-    return names;
-}
+bool SwedishCalendar::HasYear(std::int64_t year) const { return year >= kFirstYear && year <= kLastYear; }
+int SwedishCalendar::MonthLength(std::int64_t year, int month) const { return SwedishMonthLength(month, static_cast<int>(year)); }
 
 std::string SwedishCalendar::DayName(DayNumber n) const { return g_dayNames[FloorRem(n + 1, 7)]; }
 

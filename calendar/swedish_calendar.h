@@ -18,24 +18,25 @@
 // royal ordinances of 1699 and 1711); the battle of Poltava, 28 June 1709 Swedish = 27 June
 // Julian = 8 July Gregorian.
 
-#include "calendar/calendar_system.h"
+#include "calendar/fixed_month_calendar.h"
 
 namespace chronel {
 
-class SwedishCalendar final : public CalendarSystem {
+class SwedishCalendar final : public FixedMonthCalendar {
 public:
     std::string_view Key() const override { return "swedish"; }
     std::string_view Name() const override { return "Swedish"; }
     std::string_view YearNumbering() const override { return "Anno Domini, the years 1700 to 1712"; }
     DayNumberRange Range() const override;
     std::string OutsideRangeReason() const override;
-    std::vector<CalendarMonth> MonthsOf(std::int64_t year) const override;
-    std::vector<MonthName> MonthNames() const override;
     std::string DayName(DayNumber n) const override;
     CalendarDay FromDayNumber(DayNumber n) const override;
 
 protected:
     DayNumber ToDayNumberUnchecked(const CalendarDay& date) const override;
+    std::span<const std::string_view> MonthNameTable() const override { return JanuaryToDecember(); }
+    int MonthLength(std::int64_t year, int month) const override;
+    bool HasYear(std::int64_t year) const override;
 };
 
 }  // namespace chronel

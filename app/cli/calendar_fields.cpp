@@ -45,6 +45,10 @@ void WriteDate(FieldSink& sink, const CalendarSystem& c, const std::optional<Cal
 
 }  // namespace
 
+void WriteCalendarValues(FieldSink& sink, const CalendarSystem& calendar, const CalendarDay& date) {
+    for (const CalendarField& f : calendar.Fields(date)) WriteField(sink, f);
+}
+
 void WriteCalendarsObject(FieldSink& sink, const std::vector<CalendarDateReport>& calendars, bool evenings) {
     sink.BeginObject("calendars");
     for (const CalendarDateReport& r : calendars) {

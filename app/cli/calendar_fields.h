@@ -11,6 +11,10 @@
 
 namespace chronel {
 
+// Into the open object, a date's values as the calendar gives them (CalendarSystem::Fields):
+// numbers as numbers, texts as texts.
+void WriteCalendarValues(FieldSink& sink, const CalendarSystem& calendar, const CalendarDay& date);
+
 void WriteCalendarsObject(FieldSink& sink, const std::vector<CalendarDateReport>& calendars, bool evenings = true);
 
 }  // namespace chronel

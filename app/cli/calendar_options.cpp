@@ -33,8 +33,10 @@ DayNumber KeyedDateOption(const std::string& value, std::string_view option) {
     const std::size_t colon = value.find(':');
     if (colon == std::string::npos || colon == 0)
         throw UsageError(std::string(option) + " needs KEY:DATE, such as hebrew:5787-10-4");
-    const CalendarSystem& calendar = CalendarOption(value.substr(0, colon), option);
-    const std::string text = value.substr(colon + 1);
+    return NumericDateOption(CalendarOption(value.substr(0, colon), option), value.substr(colon + 1), option);
+}
+
+DayNumber NumericDateOption(const CalendarSystem& calendar, const std::string& text, std::string_view option) {
     const std::optional<CalendarDay> date = calendar.ParseNumeric(text);
     if (!date)
         throw UsageError(std::string(option) + ": '" + text + "' is not a " + std::string(calendar.Name()) + " date " +

@@ -17,7 +17,11 @@ const CalendarSystem& CalendarOption(const std::string& key, std::string_view op
 // with the sentence why when it cannot be read or no day has that date.
 DayNumber CalendarDateOption(const CalendarSystem& calendar, const std::string& text, std::string_view option);
 
-// "--date KEY:DATE": the calendar and the date.
+// A date in the calendar's numeric form ("5787-10-4"); a usage error with the sentence why
+// when it cannot be read or no day has that date (never brought into its month).
+DayNumber NumericDateOption(const CalendarSystem& calendar, const std::string& text, std::string_view option);
+
+// "--date KEY:DATE": the calendar and the date in its numeric form.
 DayNumber KeyedDateOption(const std::string& value, std::string_view option);
 
 // "all" or "KEY,KEY": the keys, each checked.

@@ -27,7 +27,7 @@ namespace {
 // near miss the clue that fails.
 void WriteMatch(FieldSink& sink, const std::string& region, const ClueMatch& m,
                 const std::vector<std::unique_ptr<DatingClue>>& clues) {
-    WriteFoundDay(sink, FormatDatePanelsAt(static_cast<double>(m.day) - 0.5));
+    WriteFoundDay(sink, FormatDatePanelsAt(static_cast<double>(m.day) - 0.5), m.day);
     WriteLocalDateObject(sink, "localDate", region, FormatLocalDateRow(m.local, g_monthNames));
     if (m.failingClue)
         sink.Text("failingClue", clues[*m.failingClue]->Text());

@@ -77,17 +77,19 @@ namespace {
 
 struct DayOfReading {
     DatePanelTexts panels;
+    std::optional<DayNumber> day;  // the day read (none in a table's blank row)
     LocalDateRowTexts local;
     std::string regnal;  // the regnal year a regnal date was read in ("9 Charles I"), else empty
 };
 
 DayOfReading Describe(const Reading& reading) {
-    return {FormatDatePanelsAt(reading.jd), FormatLocalDateRow(reading.local, g_monthNames), {}};
+    const DateState state = StateAtJd(reading.jd);
+    return {FormatDatePanels(state), state.day, FormatLocalDateRow(reading.local, g_monthNames), {}};
 }
 
 // withRegnal: the date was a regnal one, and each reading names its regnal year.
 void WriteReading(FieldSink& sink, const std::string& region, const DayOfReading& d, bool withRegnal) {
-    WriteFoundDay(sink, d.panels);
+    WriteFoundDay(sink, d.panels, d.day);
     WriteLocalDateObject(sink, "localDate", region, d.local);
     if (withRegnal) sink.Text("regnal", d.regnal);
 }
@@ -178,7 +180,7 @@ void WriteCalendarConversion(const ConvertCommand& command, Output& out) {
     const DayLookup lookup = calendar.ToDayNumber(*parsed.date);
     std::optional<DatePanelTexts> day;
     if (lookup.day) day = FormatDatePanelsAt(static_cast<double>(*lookup.day) - 0.5);
-    const auto write = [&](FieldSink& sink) { WriteFoundDay(sink, *day); };
+    const auto write = [&](FieldSink& sink) { WriteFoundDay(sink, *day, lookup.day); };
     std::string& b = out.Buffer();
     switch (command.format) {
     case OutputFormat::Text:

@@ -14,6 +14,7 @@
 #include "app/core/day_engine.h"
 #include "app/core/day_text.h"
 #include "app/core/today.h"
+#include "calendar/calendar_registry.h"
 #include "history/core/region_lookup.h"
 #include "history/core/region_names.h"
 #include "platform/core/quoted_argument.h"
@@ -28,13 +29,16 @@ const char kDayHelp[] =
     "Shows a day as the main window does: both calendar dates, the day numbers, sunrise, sunset,\n"
     "moonrise and moonset, the Moon's next phase, the Easter dates and two local historical dates.\n\n"
     "DATE (at most one; none: today):\n"
-    "  --greg Y-M-D     Gregorian date, astronomical year (-43-03-15 is 15 March 44 BC)\n"
-    "  --julian Y-M-D   Julian date, historical year (-44-03-15 is 15 March 44 BC; 0 reads as 1 BC)\n"
+    "  --greg Y-M-D     Gregorian date, astronomical year (-43-03-15 is 15 March 44 BC);\n"
+    "                   the same as --date gregorian:Y-M-D\n"
+    "  --julian Y-M-D   Julian date, historical year (-44-03-15 is 15 March 44 BC; there is no\n"
+    "                   year 0); the same as --date julian:Y-M-D\n"
     "  --jd NUMBER      Julian Day (a fraction of the day is kept)\n"
     "  --mjd NUMBER     Modified Julian Day\n"
     "  --date KEY:DATE  a date of a registered calendar in its numeric form, the month in the\n"
     "                   calendar's own numbering: hebrew:5787-10-4, isoWeek:2020-W53-4,\n"
     "                   mayan:13.0.0.0.0 (`chronel calendars` lists the keys and months)\n"
+    "                   A date the calendar does not have (30 February) is refused.\n"
     "PLACE (none: the default city):\n"
     "  --city NAME      a city of the table, by its name as the Locations window lists it\n"
     "  --lat DEG --lon DEG --tz HOURS\n"
@@ -73,39 +77,8 @@ namespace {
 
 constexpr int kMaxDays = 1000000;
 
-// "Y-M-D" with an optional '-' before the year, each part a whole number.
-CalendarDate ParseDateOption(const std::string& text, std::string_view option) {
-    const std::size_t second = text.rfind('-');
-    const std::size_t first = second == std::string::npos || second == 0 ? std::string::npos : text.rfind('-', second - 1);
-    if (first == std::string::npos || first == 0)
-        throw UsageError(std::string(option) + " needs a date Y-M-D: " + QuotedArgument(text));
-    const std::string what = std::string(option) + " date";
-    CalendarDate d;
-    d.year = static_cast<int>(ParseInteger(text.substr(0, first), what, -2147483647LL, 2147483647LL));
-    d.month = static_cast<int>(ParseInteger(text.substr(first + 1, second - first - 1), what + " month", 1, 12));
-    d.day = static_cast<int>(ParseInteger(text.substr(second + 1), what + " day", 0, 99));
-    return d;
-}
-
-// The day as the window reads a typed date followed by Enter: the month picked from its list,
-// the day and the year typed, "BC" picked for a negative year.
-double GregorianOption(const CalendarDate& d) {
-    DateState s;
-    s.m_gregYear = d.year;
-    s.m_gregMonth = d.month;
-    EnterGregorianDate(s, std::to_string(d.day), std::to_string(d.year < 0 ? -static_cast<long long>(d.year) : d.year),
-                       d.year < 0);
-    return s.m_jd;
-}
-
-double JulianOption(const CalendarDate& d) {
-    DateState s;
-    s.m_julYear = d.year == 0 ? -1 : d.year;
-    s.m_julMonth = d.month;
-    EnterJulianDate(s, std::to_string(d.day), std::to_string(d.year < 0 ? -static_cast<long long>(d.year) : d.year),
-                    d.year < 0);
-    return s.m_jd;
-}
+// The Julian Day of the midnight that begins day n.
+double MidnightOfDay(DayNumber n) { return static_cast<double>(n) - 0.5; }
 
 // The table's name of the region typed (any case, with or without accents).
 std::string RegionOption(const std::string& name, std::string_view option) {
@@ -129,11 +102,11 @@ DayCommand ParseDayCommand(const std::vector<std::string>& args, const Catalogue
     };
     while (!in.Done()) {
         if (auto v = in.Option("--greg")) {
-            setDate("--greg", GregorianOption(ParseDateOption(*v, "--greg")));
+            setDate("--greg", MidnightOfDay(NumericDateOption(GregorianCalendarSystem(), *v, "--greg")));
         } else if (auto v = in.Option("--julian")) {
-            setDate("--julian", JulianOption(ParseDateOption(*v, "--julian")));
+            setDate("--julian", MidnightOfDay(NumericDateOption(JulianCalendarSystem(), *v, "--julian")));
         } else if (auto v = in.Option("--date")) {
-            setDate("--date", static_cast<double>(KeyedDateOption(*v, "--date")) - 0.5);
+            setDate("--date", MidnightOfDay(KeyedDateOption(*v, "--date")));
         } else if (auto v = in.Option("--calendars")) {
             command.first.options.calendars = true;
             command.first.options.calendarKeys = CalendarListOption(*v, "--calendars");
@@ -146,12 +119,12 @@ DayCommand ParseDayCommand(const std::vector<std::string>& args, const Catalogue
             ParseNumber(*v, "--jd");
             DateState s;
             EnterJulianDay(s, *v);
-            setDate("--jd", s.m_jd);
+            setDate("--jd", s.Jd());
         } else if (auto v = in.Option("--mjd")) {
             ParseNumber(*v, "--mjd");
             DateState s;
             EnterModifiedJulianDay(s, *v);
-            setDate("--mjd", s.m_jd);
+            setDate("--mjd", s.Jd());
         } else if (place.Take(in)) {
         } else if (in.Flag("--delta-t")) {
             command.first.options.phaseInUniversalTime = true;
@@ -186,7 +159,7 @@ DayCommand ParseDayCommand(const std::vector<std::string>& args, const Catalogue
     if (!jd) {
         DateState s;
         SetToday(s, today);
-        jd = s.m_jd;
+        jd = s.Jd();
     }
     command.first.jd = *jd;
     return command;
@@ -217,7 +190,7 @@ void WriteDays(const DayCommand& command, const Catalogues& catalogues, Output& 
         }
         out.MaybeFlush();
         // The next day from the one shown (after the range's end the last day repeats).
-        query.jd = report.dates.m_jd + 1.0;
+        query.jd = report.dates.Jd() + 1.0;
     }
     if (command.format == OutputFormat::Json) out.Buffer() += command.days > 1 ? "]\n" : "\n";
 }

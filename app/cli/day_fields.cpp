@@ -3,6 +3,7 @@
 #include "app/cli/almanac_fields.h"
 #include "app/cli/calendar_fields.h"
 #include "calendar/calendar_names.h"
+#include "calendar/calendar_registry.h"
 #include "app/cli/typed_day_fields.h"
 
 namespace chronel {
@@ -16,7 +17,8 @@ struct CalendarTexts {
     const std::string& leap;
     const std::string& dayOfYear;
     const std::string& weekOfYear;
-    std::string_view iso;  // written as "iso" unless empty
+    const CalendarDay* date;  // with it, "iso" and "values"
+    const CalendarSystem& calendar;
 };
 
 void WriteCalendar(FieldSink& sink, const char* key, const CalendarTexts& t) {
@@ -28,7 +30,12 @@ void WriteCalendar(FieldSink& sink, const char* key, const CalendarTexts& t) {
     sink.Text("leapYear", t.leap);
     sink.Text("dayOfYear", t.dayOfYear);
     sink.Text("weekOfYear", t.weekOfYear);
-    if (!t.iso.empty()) sink.Text("iso", t.iso);
+    if (t.date) {
+        sink.Text("iso", IsoDate(*t.date));
+        sink.BeginObject("values");
+        WriteCalendarValues(sink, t.calendar, *t.date);
+        sink.EndObject();
+    }
     sink.EndObject();
 }
 
@@ -72,12 +79,15 @@ void WriteAstronomyFields(FieldSink& sink, const DayReport& r, bool typed) {
 
 }  // namespace
 
-void WriteCalendarObject(FieldSink& sink, const char* key, const DatePanelTexts& p, bool gregorian, std::string_view iso) {
+void WriteCalendarObject(FieldSink& sink, const char* key, const DatePanelTexts& p, bool gregorian, const CalendarDay* date) {
     if (gregorian)
         WriteCalendar(sink, key,
-                      {p.gregDay, p.gregMonthItem, p.gregYear, p.gregEraItem, p.gregLeap, p.gregDayOfYear, p.gregWeekOfYear, iso});
+                      {p.gregDay, p.gregMonthItem, p.gregYear, p.gregEraItem, p.gregLeap, p.gregDayOfYear, p.gregWeekOfYear, date,
+                       GregorianCalendarSystem()});
     else
-        WriteCalendar(sink, key, {p.julDay, p.julMonthItem, p.julYear, p.julEraItem, p.julLeap, p.julDayOfYear, p.julWeekOfYear, iso});
+        WriteCalendar(sink, key,
+                      {p.julDay, p.julMonthItem, p.julYear, p.julEraItem, p.julLeap, p.julDayOfYear, p.julWeekOfYear, date,
+                       JulianCalendarSystem()});
 }
 
 void WriteEasterDateObjects(FieldSink& sink, const ComputusTexts& e) {
@@ -86,11 +96,16 @@ void WriteEasterDateObjects(FieldSink& sink, const ComputusTexts& e) {
     WriteEasterDate(sink, "orthodoxGregorian", e.orthodoxGregorianDay, e.orthodoxGregorianMonth);
 }
 
-void WriteFoundDay(FieldSink& sink, const DatePanelTexts& panels) {
+void WriteFoundDay(FieldSink& sink, const DatePanelTexts& panels, std::optional<DayNumber> day) {
     sink.Text("julianDay", panels.julianDay);
     sink.Text("weekday", panels.weekday);
-    WriteCalendarObject(sink, "gregorian", panels, true);
-    WriteCalendarObject(sink, "julian", panels, false);
+    std::optional<CalendarDay> gregorian, julian;
+    if (day && !sink.Tabular()) {
+        gregorian = GregorianCalendarSystem().DateOf(*day);
+        julian = JulianCalendarSystem().DateOf(*day);
+    }
+    WriteCalendarObject(sink, "gregorian", panels, true, gregorian ? &*gregorian : nullptr);
+    WriteCalendarObject(sink, "julian", panels, false, julian ? &*julian : nullptr);
 }
 
 void WriteLocalDateObject(FieldSink& sink, const char* key, const std::string& region, const LocalDateRowTexts& row,
@@ -122,8 +137,8 @@ void WriteDayFields(const DayReport& r, FieldSink& sink) {
     // The values for scripts (typed_day_fields.h) go in JSON only; a table keeps its columns.
     const bool typed = !sink.Tabular();
     sink.BeginObject({});
-    WriteCalendarObject(sink, "gregorian", p, true, typed ? GregorianIsoDate(r.dates) : std::string());
-    WriteCalendarObject(sink, "julian", p, false, typed ? JulianIsoDate(r.dates) : std::string());
+    WriteCalendarObject(sink, "gregorian", p, true, typed ? &r.gregorian : nullptr);
+    WriteCalendarObject(sink, "julian", p, false, typed ? &r.julian : nullptr);
     sink.Text("weekday", p.weekday);
     sink.Text("julianDay", p.julianDay);
     sink.Text("modifiedJulianDay", p.modifiedJulianDay);

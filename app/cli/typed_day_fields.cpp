@@ -29,13 +29,11 @@ void WriteEvent(FieldSink& sink, const char* key, const char* happens, const Ris
 }  // namespace
 
 void WriteDayNumbers(FieldSink& sink, const DayReport& r) {
-    sink.Number("julianDayNumber", r.dates.m_jd);
-    sink.Number("modifiedJulianDayNumber", r.dates.m_jd - kMjdOffset);
+    sink.Number("julianDayNumber", r.dates.Jd());
+    sink.Number("modifiedJulianDayNumber", r.dates.Jd() - kMjdOffset);
 }
 
-std::string GregorianIsoDate(const DateState& d) { return FormatIsoDate(d.m_gregYear, d.m_gregMonth, d.m_gregDay); }
-
-std::string JulianIsoDate(const DateState& d) { return FormatIsoDate(d.m_julYear, d.m_julMonth, d.m_julDay); }
+std::string IsoDate(const CalendarDay& d) { return FormatIsoDate(static_cast<int>(d.year), d.month, d.day); }
 
 void WriteRiseSetEvents(FieldSink& sink, const RiseSetResult& e, const RiseSetTexts& t) {
     sink.BeginObject("events");

@@ -11,10 +11,9 @@ namespace chronel {
 // Modified Julian Day (JD - 2400000.5) with their fraction, as numbers.
 void WriteDayNumbers(FieldSink& sink, const DayReport& report);
 
-// "YYYY-MM-DD" of the day: the Gregorian date with the astronomical year (year 0 is 1 BC),
-// or the Julian date with the historical year (1 BC is -0001, there is no year 0).
-std::string GregorianIsoDate(const DateState& dates);
-std::string JulianIsoDate(const DateState& dates);
+// "YYYY-MM-DD" of a date of the registered Gregorian calendar (astronomical year, year 0 is
+// 1 BC) or Julian calendar (historical year, 1 BC is -0001, there is no year 0).
+std::string IsoDate(const CalendarDay& date);
 
 // The object "events": sunrise, sunset, moonrise, moonset, each {time, state}: time "HH:MM"
 // at the clock of the rise and set fields, or null; state "rises" or "sets" when the event

@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+
+#include "calendar/calendar_registry.h"
+#include "calendar/fixed_month_calendar.h"
+#include "calendar/day_numbers.h"
 
 namespace chronel {
 namespace {
@@ -18,68 +21,87 @@ std::string TwoDecimals(double v) {
     return buf;
 }
 std::string Int(long long v) { return std::to_string(v); }
-const char* LeapText(bool leap) { return leap ? "Leap Year" : "Normal Year"; }
 
-// A 29 February that the year's own rule does not have becomes 1 March.
-void NormaliseLeapDay(int& day, int& month, bool leap) {
-    if (month == 2 && day == 29 && !leap) {
-        day = 1;
-        month = 3;
+// One panel's values from the registered calendar.
+struct PanelValues {
+    std::string year, day, leap, dayOfYear, weekOfYear;
+    int monthItem = 0, eraItem = 1;
+};
+
+// The panels' two calendars are of fixed months: their lengths are asked directly, without
+// building a year's months for every day shown (`chronel day --days` writes one a row).
+const FixedMonthCalendar& PanelCalendar(const CalendarSystem& calendar) {
+    return dynamic_cast<const FixedMonthCalendar&>(calendar);
+}
+
+PanelValues Panel(const FixedMonthCalendar& calendar, const CalendarDay& date, DayNumber n) {
+    PanelValues v;
+    v.year = Int(date.year < 0 ? -date.year : date.year);
+    v.day = Int(date.day);
+    v.monthItem = date.month - 1;
+    v.eraItem = date.year < 0 ? 0 : 1;
+    int daysInYear = 0, dayOfYear = 0;
+    const int months = calendar.MonthCount();
+    for (int month = 1; month <= months; ++month) {
+        if (month == date.month) dayOfYear = daysInYear + date.day;
+        daysInYear += calendar.DaysInMonth(date.year, month);
     }
+    v.leap = daysInYear > 365 ? "Leap Year" : "Normal Year";
+    v.dayOfYear = Int(dayOfYear);
+    v.weekOfYear = Int(WeekOfYear(n, n - dayOfYear + 1));
+    return v;
 }
 
 }  // namespace
 
-void DeriveDates(DateState& s) {
-    s.m_jd = ClampToSupportedRange(s.m_jd);
-    const CalendarDate j = JDToJulian(s.m_jd);
-    const CalendarDate g = JDToGregorian(s.m_jd);
-    s.m_julDay = j.day;
-    s.m_julMonth = j.month;
-    s.m_julYear = j.year == 0 ? -1 : j.year;
-    s.m_gregDay = g.day;
-    s.m_gregMonth = g.month;
-    s.m_gregYear = g.year;
-    s.m_mjd = GregorianToMJD(s.m_gregDay, s.m_gregMonth, s.m_gregYear);
-    NormaliseLeapDay(s.m_gregDay, s.m_gregMonth, IsGregorianLeap(s.m_gregYear));
-    NormaliseLeapDay(s.m_julDay, s.m_julMonth, IsJulianLeap(s.m_julYear));
-}
-
-DatePanelTexts FormatDatePanelsAt(double jd) {
+DateState StateAtJd(double jd) {
+    jd = ClampToSupportedRange(jd);
     DateState s;
-    s.m_jd = jd;
-    DeriveDates(s);
-    return FormatDatePanels(s);
+    s.day = static_cast<DayNumber>(std::floor(jd + 0.5));
+    // Exact: jd and the midnight lie within a day of each other.
+    s.timeOfDay = jd - (static_cast<double>(s.day) - 0.5);
+    if (!(s.timeOfDay >= 0.0 && s.timeOfDay < 1.0)) s.timeOfDay = 0.0;
+    return s;
 }
 
-int WeekOfYear(double jd, double firstDayJD) {
-    const auto n = static_cast<std::int64_t>(std::floor(jd + 0.5));
-    const auto n1 = static_cast<std::int64_t>(std::floor(firstDayJD + 0.5));
-    return static_cast<int>(FloorDiv(n, 7) - FloorDiv(n1, 7) + 1);
+DateState StateAtDay(DayNumber n) {
+    const DayNumberRange range = ChronelDayRange();
+    DateState s;
+    s.day = n < range.first ? range.first : n > range.last ? range.last : n;
+    return s;
 }
+
+CalendarDay GregorianDateOf(const DateState& s) { return GregorianCalendarSystem().FromDayNumber(s.day); }
+CalendarDay JulianDateOf(const DateState& s) { return JulianCalendarSystem().FromDayNumber(s.day); }
+
+DatePanelTexts FormatDatePanelsAt(double jd) { return FormatDatePanels(StateAtJd(jd)); }
+
+int WeekOfYear(DayNumber n, DayNumber firstDay) { return static_cast<int>(FloorDiv(n, 7) - FloorDiv(firstDay, 7) + 1); }
 
 DatePanelTexts FormatDatePanels(const DateState& s) {
+    static const FixedMonthCalendar& gregorian = PanelCalendar(GregorianCalendarSystem());
+    static const FixedMonthCalendar& julian = PanelCalendar(JulianCalendarSystem());
     DatePanelTexts t;
-    t.julianDay = TwoDecimals(s.m_jd);
-    t.modifiedJulianDay = TwoDecimals(s.m_mjd);
-    t.gregYear = Int(std::llabs(s.m_gregYear));
-    t.gregMonthItem = s.m_gregMonth - 1;
-    t.gregDay = Int(s.m_gregDay);
-    t.gregLeap = LeapText(IsGregorianLeap(s.m_gregYear));
-    t.weekday = g_dayNames[DayOfWeek(s.m_gregDay, s.m_gregMonth, s.m_gregYear)];
-    t.julYear = Int(std::llabs(s.m_julYear));
-    t.julMonthItem = s.m_julMonth - 1;
-    t.julDay = Int(s.m_julDay);
-    t.julLeap = LeapText(IsJulianLeap(s.m_julYear));
-    t.gregEraItem = s.m_gregYear < 0 ? 0 : 1;
-    t.julEraItem = s.m_julYear < 0 ? 0 : 1;
-
-    const double gregFirst = GregorianToJD(1, 1, s.m_gregYear);
-    const double julFirst = JulianToJD(1, 1, s.m_julYear);
-    t.gregDayOfYear = Int(static_cast<long long>(s.m_jd - gregFirst + 1.0));
-    t.julDayOfYear = Int(static_cast<long long>(s.m_jd - julFirst + 1.0));
-    t.gregWeekOfYear = Int(WeekOfYear(s.m_jd, gregFirst));
-    t.julWeekOfYear = Int(WeekOfYear(s.m_jd, julFirst));
+    t.julianDay = TwoDecimals(s.Jd());
+    // The Modified Julian Day of the midnight that begins the day: whole.
+    t.modifiedJulianDay = TwoDecimals(static_cast<double>(s.day) - 0.5 - kMjdOffset);
+    const PanelValues g = Panel(gregorian, GregorianDateOf(s), s.day);
+    const PanelValues j = Panel(julian, JulianDateOf(s), s.day);
+    t.gregYear = g.year;
+    t.gregMonthItem = g.monthItem;
+    t.gregDay = g.day;
+    t.gregLeap = g.leap;
+    t.weekday = gregorian.DayName(s.day);
+    t.julYear = j.year;
+    t.julMonthItem = j.monthItem;
+    t.julDay = j.day;
+    t.julLeap = j.leap;
+    t.gregEraItem = g.eraItem;
+    t.julEraItem = j.eraItem;
+    t.gregDayOfYear = g.dayOfYear;
+    t.julDayOfYear = j.dayOfYear;
+    t.gregWeekOfYear = g.weekOfYear;
+    t.julWeekOfYear = j.weekOfYear;
     return t;
 }
 

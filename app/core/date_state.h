@@ -1,37 +1,42 @@
 #pragma once
 // The main window's date state and the values its two date panels show.
 //
-// m_jd is the master value: every other member is derived from it by DeriveDates, except the
-// two days of the year last typed (kept as typed) and the Modified Julian Day (that of the
-// midnight beginning the Gregorian day).
+// The state is the day shown, a day number, and the time of day a typed Julian Day carries;
+// both calendar dates are read from the registered Gregorian and Julian calendars
+// (calendar/calendar_registry.h) whenever they are needed. The days of the year last typed are
+// kept as typed.
 
 #include <string>
 
-#include "calendar/calendar_names.h"
-#include "calendar/day_numbers.h"
+#include "calendar/calendar_system.h"
 
 namespace chronel {
 
 struct DateState {
-    int m_gregYear = 2000;  // astronomical: year 0 exists, negative years are BC
-    int m_julYear = 1999;   // historical: -1 is 1 BC, never 0 after DeriveDates
-    int m_gregMonth = 1;    // 1..12
-    int m_julMonth = 12;
-    int m_gregDay = 1;
-    int m_julDay = 19;
-    int m_gregDayOfYear = 0;  // last typed into the Gregorian day-of-year field
-    int m_julDayOfYear = 0;   // last typed into the Julian day-of-year field
-    double m_jd = 2451544.5;
-    double m_mjd = 51544.0;
+    DayNumber day = 2451545;  // 1 January 2000 (Gregorian)
+    double timeOfDay = 0.0;   // days since the midnight that begins `day`, in [0, 1)
+    int gregDayOfYear = 0;    // last typed into the Gregorian day-of-year field
+    int julDayOfYear = 0;     // last typed into the Julian day-of-year field
+
+    // The Julian Day: the midnight beginning the day (day - 0.5) plus the time of day.
+    double Jd() const { return static_cast<double>(day) - 0.5 + timeOfDay; }
 };
 
-// Brings m_jd into the supported range, then sets both calendar dates and m_mjd from it.
-void DeriveDates(DateState& s);
+// The state at Julian Day jd, brought into the program's range (ChronelDayRange) first; NaN
+// counts as its first day.
+DateState StateAtJd(double jd);
+// The state at the midnight that begins day n, brought into the program's range.
+DateState StateAtDay(DayNumber n);
+
+// The day's dates in the two panels' calendars: Gregorian (astronomical years) and Julian
+// (historical years, -1 is 1 BC).
+CalendarDay GregorianDateOf(const DateState& s);
+CalendarDay JulianDateOf(const DateState& s);
 
 // What the panels show, in the order the recomputation writes it.
 struct DatePanelTexts {
-    std::string julianDay;       // "%.2f" of m_jd
-    std::string modifiedJulianDay;  // "%.2f" of m_mjd
+    std::string julianDay;       // "%.2f" of the Julian Day
+    std::string modifiedJulianDay;  // "%.2f" of the Modified Julian Day of the day's midnight
     std::string gregYear, gregDay, gregLeap;  // magnitude of the year; "Leap Year"/"Normal Year"
     int gregMonthItem = 0;       // list item: month - 1
     std::string weekday;         // "Sunday" ... "Saturday"
@@ -47,10 +52,9 @@ DatePanelTexts FormatDatePanels(const DateState& s);
 // The panels of the day jd, as the window shows them after going to it.
 DatePanelTexts FormatDatePanelsAt(double jd);
 
-// Week of the year of the day containing jd, for a year whose 1 January begins at firstDayJD:
-// weeks run Monday to Sunday (Julian Day Number 0 was a Monday), the week holding 1 January is
-// week 1, so 31 December falls in week 53, or 54 in a leap year beginning on a Sunday.
-int WeekOfYear(double jd, double firstDayJD);
-
+// Week of the year of day n, for a year whose first day is firstDay: weeks run Monday to
+// Sunday (Julian Day Number 0 was a Monday), the week holding the year's first day is week 1,
+// so 31 December falls in week 53, or 54 in a leap year beginning on a Sunday.
+int WeekOfYear(DayNumber n, DayNumber firstDay);
 
 }  // namespace chronel

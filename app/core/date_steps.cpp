@@ -1,163 +1,127 @@
 #include "app/core/date_steps.h"
 
+#include "calendar/calendar_registry.h"
+#include "calendar/calendar_steps.h"
 #include "platform/core/edit_number.h"
 
 namespace chronel {
 namespace {
 
-void FromGregorian(DateState& s) { s.m_jd = GregorianToJD(s.m_gregDay, s.m_gregMonth, s.m_gregYear); }
-void FromJulian(DateState& s) { s.m_jd = JulianToJD(s.m_julDay, s.m_julMonth, s.m_julYear); }
+const CalendarSystem& Gregorian() { return GregorianCalendarSystem(); }
+const CalendarSystem& Julian() { return JulianCalendarSystem(); }
 
-void ClampGregorianDay(DateState& s) {
-    const int length = GregorianMonthLength(s.m_gregMonth, s.m_gregYear);
-    if (s.m_gregDay > length) s.m_gregDay = length;
-}
-void ClampJulianDay(DateState& s) {
-    const int length = JulianMonthLength(s.m_julMonth, s.m_julYear);
-    if (s.m_julDay > length) s.m_julDay = length;
+CalendarDay DateIn(const CalendarSystem& calendar, const DateState& s) { return calendar.FromDayNumber(s.day); }
+
+// Goes to `date` of `calendar`, a date its months have. A date beyond the range stops at the
+// end its year lies at; where the calendar has no such year at all (no months), at the end
+// `towardsLater` names.
+void GoTo(DateState& s, const CalendarSystem& calendar, const std::optional<CalendarDay>& date, bool towardsLater) {
+    const DayNumberRange range = ChronelDayRange();
+    DayNumber n = towardsLater ? range.last : range.first;
+    if (date) {
+        if (const DayLookup found = calendar.ToDayNumber(*date); found.day)
+            n = *found.day;
+        else
+            n = date->year <= calendar.FromDayNumber(range.first).year ? range.first : range.last;
+    }
+    s = DateState{StateAtDay(n).day, 0.0, s.gregDayOfYear, s.julDayOfYear};
 }
 
-// Historical year numbering has no year 0: stepping over it moves between 1 BC and AD 1.
-int NextJulianYear(int y) { return y == -1 ? 1 : y + 1; }
-int PreviousJulianYear(int y) { return y == 1 ? -1 : y - 1; }
+// A date whose day may lie beyond its month (typed, or a month or era picked): the days beyond
+// are counted on, as a date written out would be read. A year beyond the range stops at its end.
+void GoToCountedOn(DateState& s, const CalendarSystem& calendar, CalendarDay date) {
+    const bool later = date.year >= DateIn(calendar, s).year;
+    GoTo(s, calendar, BringIntoMonth(calendar, date, BeyondMonth::CountOn), later);
+}
+
+int MonthLength(const CalendarSystem& calendar, const CalendarDay& date) {
+    for (const CalendarMonth& m : calendar.MonthsOf(date.year))
+        if (m.month == date.month && m.leapMonth == date.leapMonth) return m.days;
+    return 31;
+}
+
+void SelectMonth(DateState& s, const CalendarSystem& calendar, int listPosition) {
+    CalendarDay date = DateIn(calendar, s);
+    const bool later = listPosition + 1 >= date.month;
+    date.month = listPosition + 1;
+    GoTo(s, calendar, BringIntoMonth(calendar, date, BeyondMonth::LastDay), later);
+}
 
 // BC/AD choice: "BC" makes a year of AD negative (0 stays 0), "AD" makes a negative year positive.
-int ApplyEra(int year, int listPosition) {
-    if (listPosition == 0 && year > 0) return -year;
-    if (listPosition == 1 && year < 0) return -year;
-    return year;
+void SelectEra(DateState& s, const CalendarSystem& calendar, int listPosition) {
+    CalendarDay date = DateIn(calendar, s);
+    if ((listPosition == 0 && date.year > 0) || (listPosition == 1 && date.year < 0)) date.year = -date.year;
+    GoToCountedOn(s, calendar, date);
+}
+
+void StepMonth(DateState& s, const CalendarSystem& calendar, int delta) {
+    GoTo(s, calendar, StepMonths(calendar, DateIn(calendar, s), delta, BeyondMonth::LastDay), delta > 0);
+}
+
+void StepByYears(DateState& s, const CalendarSystem& calendar, int years) {
+    GoTo(s, calendar, StepYears(calendar, DateIn(calendar, s), years, BeyondMonth::CountOn), years > 0);
+}
+
+// A typed day (brought into 1 .. the length of the month shown, in the year shown) and year
+// (as typed, in the panel's own numbering; "BC" makes a year of AD negative).
+void EnterDate(DateState& s, const CalendarSystem& calendar, std::string_view dayText, std::string_view yearText, bool bc) {
+    CalendarDay date = DateIn(calendar, s);
+    date.day = ReadEditInt(dayText, 1, MonthLength(calendar, date), true);
+    date.year = ReadEditInt(yearText, 0, 0, false);
+    if (bc && date.year >= 0) date.year = -date.year;
+    // The Julian panel reads a typed year 0 as 1 BC, as the conversion of its dates always has.
+    if (!calendar.HasYearZero() && date.year == 0) date.year = -1;
+    GoToCountedOn(s, calendar, date);
+}
+
+// Day n of the year shown, 0 being the last day of the year before; beyond the year its last day.
+void EnterDayOfYear(DateState& s, const CalendarSystem& calendar, std::string_view text, int& typed) {
+    const CalendarDay date = DateIn(calendar, s);
+    const int n = ReadEditInt(text, 0, DaysInYear(calendar, date.year), true);
+    typed = n;
+    const DayNumber firstDay = s.day - DayOfYear(calendar, date) + 1;
+    s = DateState{StateAtDay(firstDay + (n - 1)).day, 0.0, s.gregDayOfYear, s.julDayOfYear};
 }
 
 }  // namespace
 
 void SetToday(DateState& s, CalendarDate today) {
-    s.m_gregYear = today.year;
-    s.m_gregMonth = today.month;
-    s.m_gregDay = today.day;
-    FromGregorian(s);
+    GoToCountedOn(s, Gregorian(), CalendarDay{today.year, today.month, today.day, false});
 }
 
-void SelectGregorianMonth(DateState& s, int listPosition) {
-    s.m_gregMonth = listPosition + 1;
-    ClampGregorianDay(s);
-    FromGregorian(s);
-}
+void SelectGregorianMonth(DateState& s, int listPosition) { SelectMonth(s, Gregorian(), listPosition); }
+void SelectJulianMonth(DateState& s, int listPosition) { SelectMonth(s, Julian(), listPosition); }
+void SelectGregorianEra(DateState& s, int listPosition) { SelectEra(s, Gregorian(), listPosition); }
+void SelectJulianEra(DateState& s, int listPosition) { SelectEra(s, Julian(), listPosition); }
 
-void SelectJulianMonth(DateState& s, int listPosition) {
-    s.m_julMonth = listPosition + 1;
-    ClampJulianDay(s);
-    FromJulian(s);
-}
-
-void SelectGregorianEra(DateState& s, int listPosition) {
-    s.m_gregYear = ApplyEra(s.m_gregYear, listPosition);
-    FromGregorian(s);
-}
-
-void SelectJulianEra(DateState& s, int listPosition) {
-    s.m_julYear = ApplyEra(s.m_julYear, listPosition);
-    FromJulian(s);
-}
-
-void StepDay(DateState& s, int delta) {
-    if (delta > 0) {
-        if (++s.m_gregDay > GregorianMonthLength(s.m_gregMonth, s.m_gregYear)) {
-            s.m_gregDay = 1;
-            if (++s.m_gregMonth > 12) {
-                s.m_gregMonth = 1;
-                ++s.m_gregYear;
-            }
-        }
-    } else if (--s.m_gregDay < 1) {
-        if (--s.m_gregMonth < 1) {
-            s.m_gregMonth = 12;
-            --s.m_gregYear;
-        }
-        s.m_gregDay = GregorianMonthLength(s.m_gregMonth, s.m_gregYear);
-    }
-    FromGregorian(s);
-}
-
-void StepGregorianMonth(DateState& s, int delta) {
-    s.m_gregMonth += delta;
-    if (s.m_gregMonth > 12) {
-        s.m_gregMonth = 1;
-        ++s.m_gregYear;
-    } else if (s.m_gregMonth < 1) {
-        s.m_gregMonth = 12;
-        --s.m_gregYear;
-    }
-    ClampGregorianDay(s);
-    FromGregorian(s);
-}
-
-void StepJulianMonth(DateState& s, int delta) {
-    s.m_julMonth += delta;
-    if (s.m_julMonth > 12) {
-        s.m_julMonth = 1;
-        s.m_julYear = NextJulianYear(s.m_julYear);
-    } else if (s.m_julMonth < 1) {
-        s.m_julMonth = 12;
-        s.m_julYear = PreviousJulianYear(s.m_julYear);
-    }
-    ClampJulianDay(s);
-    FromJulian(s);
-}
-
-void StepGregorianYears(DateState& s, int years) {
-    s.m_gregYear += years;  // the day is not clamped: 29 February in a common year is 1 March
-    FromGregorian(s);
-}
-
-void StepJulianYear(DateState& s, int delta) {
-    s.m_julYear = delta > 0 ? NextJulianYear(s.m_julYear) : PreviousJulianYear(s.m_julYear);
-    FromJulian(s);
-}
-
-void StepJulianCentury(DateState& s, int delta) {
-    const int y = s.m_julYear;
-    if (delta > 0)
-        s.m_julYear = (y >= -100 && y <= -1) ? y + 101 : y + 100;
-    else
-        s.m_julYear = (y >= 1 && y <= 100) ? y - 101 : y - 100;
-    FromJulian(s);
-}
-
-// A typed day (brought into 1 .. monthLength, the stored month's length) and year (as typed, in
-// the panel's own numbering; "BC" makes a year of AD negative).
-static void ReadTypedDate(int& day, int& year, int monthLength, std::string_view dayText, std::string_view yearText, bool bc) {
-    day = ReadEditInt(dayText, 1, monthLength, true);
-    year = ReadEditInt(yearText, 0, 0, false);
-    if (bc && year >= 0) year = -year;
-}
+void StepDay(DateState& s, int delta) { s = DateState{StateAtDay(s.day + delta).day, 0.0, s.gregDayOfYear, s.julDayOfYear}; }
+void StepGregorianMonth(DateState& s, int delta) { StepMonth(s, Gregorian(), delta); }
+void StepJulianMonth(DateState& s, int delta) { StepMonth(s, Julian(), delta); }
+void StepGregorianYears(DateState& s, int years) { StepByYears(s, Gregorian(), years); }
+void StepJulianYear(DateState& s, int delta) { StepByYears(s, Julian(), delta > 0 ? 1 : -1); }
+void StepJulianCentury(DateState& s, int delta) { StepByYears(s, Julian(), delta > 0 ? 100 : -100); }
 
 void EnterGregorianDate(DateState& s, std::string_view dayText, std::string_view yearText, bool bc) {
-    ReadTypedDate(s.m_gregDay, s.m_gregYear, GregorianMonthLength(s.m_gregMonth, s.m_gregYear), dayText, yearText, bc);
-    FromGregorian(s);
+    EnterDate(s, Gregorian(), dayText, yearText, bc);
 }
 
 void EnterJulianDate(DateState& s, std::string_view dayText, std::string_view yearText, bool bc) {
-    ReadTypedDate(s.m_julDay, s.m_julYear, JulianMonthLength(s.m_julMonth, s.m_julYear), dayText, yearText, bc);
-    FromJulian(s);
+    EnterDate(s, Julian(), dayText, yearText, bc);
 }
 
-void EnterJulianDay(DateState& s, std::string_view text) { s.m_jd = ReadEditDouble(text, 0, 0, false); }
+void EnterJulianDay(DateState& s, std::string_view text) {
+    const DateState at = StateAtJd(ReadEditDouble(text, 0, 0, false));
+    s.day = at.day;
+    s.timeOfDay = at.timeOfDay;
+}
 
 void EnterModifiedJulianDay(DateState& s, std::string_view text) {
-    s.m_mjd = ReadEditDouble(text, 0, 0, false);
-    s.m_jd = s.m_mjd + kMjdOffset;
+    const DateState at = StateAtJd(ReadEditDouble(text, 0, 0, false) + kMjdOffset);
+    s.day = at.day;
+    s.timeOfDay = at.timeOfDay;
 }
 
-void EnterGregorianDayOfYear(DateState& s, std::string_view text) {
-    const int n = ReadEditInt(text, 0, IsGregorianLeap(s.m_gregYear) ? 366 : 365, true);
-    s.m_gregDayOfYear = n;
-    s.m_jd = GregorianToJD(1, 1, s.m_gregYear) + (n - 1);
-}
-
-void EnterJulianDayOfYear(DateState& s, std::string_view text) {
-    const int n = ReadEditInt(text, 0, IsJulianLeap(s.m_julYear) ? 366 : 365, true);
-    s.m_julDayOfYear = n;
-    s.m_jd = JulianToJD(1, 1, s.m_julYear) + (n - 1);
-}
+void EnterGregorianDayOfYear(DateState& s, std::string_view text) { EnterDayOfYear(s, Gregorian(), text, s.gregDayOfYear); }
+void EnterJulianDayOfYear(DateState& s, std::string_view text) { EnterDayOfYear(s, Julian(), text, s.julDayOfYear); }
 
 }  // namespace chronel

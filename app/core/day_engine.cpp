@@ -26,6 +26,9 @@ MoonReport Moon(double jd, bool universalTime) {
     return m;
 }
 
+// The registry's date as the older conversions' plain date (every year of the range fits an int).
+CalendarDate PlainDate(const CalendarDay& d) { return {d.day, d.month, static_cast<int>(d.year)}; }
+
 }  // namespace
 
 std::shared_ptr<const PlaceClock> ResolveDayClock(const DayPlace& place) {
@@ -33,9 +36,9 @@ std::shared_ptr<const PlaceClock> ResolveDayClock(const DayPlace& place) {
 }
 
 LocalDateRowReport ComputeLocalDateRow(const std::string& region, const DateState& d, const Catalogues& c) {
-    const CurrentDay day{d.m_jd, {d.m_julDay, d.m_julMonth, d.m_julYear}, {d.m_gregDay, d.m_gregMonth, d.m_gregYear}};
+    const CurrentDay day{d.Jd(), PlainDate(JulianDateOf(d)), PlainDate(GregorianDateOf(d))};
     LocalDateRowReport row{region, LocalDateRowFor(c.regions, region, day, c.eras, c.styles, g_monthNames), {}, {}, {}};
-    const auto dayNumber = static_cast<DayNumber>(std::floor(d.m_jd + 0.5));
+    const DayNumber dayNumber = d.day;
     if (c.reigns) row.regnal = RegnalYearsText(*c.reigns, region, dayNumber);
     const std::optional<std::size_t> index = FindRegionByName(c.regions, region);
     if (!index) return row;
@@ -56,19 +59,20 @@ std::string UnknownZoneMessage(const DayPlace& place, const PlaceClock& clock) {
 DayReport ComputeDay(const DayQuery& query, const Catalogues& catalogues) {
     ClearUpperVectorState();  // what ran before may have left AVX state that slows what follows
     DayReport r;
-    r.dates.m_jd = query.jd;
-    DeriveDates(r.dates);
+    r.dates = StateAtJd(query.jd);
+    r.gregorian = GregorianDateOf(r.dates);
+    r.julian = JulianDateOf(r.dates);
     const DateState& d = r.dates;
+    const CalendarDate g = PlainDate(r.gregorian);
     r.panels = FormatDatePanels(d);
     // The Catholic date follows the Gregorian year shown, the Orthodox ones the Julian year;
     // the two differ in the first days of January.
-    r.easter = MakeComputusTexts(d.m_gregYear, d.m_julYear, g_monthNames);
+    r.easter = MakeComputusTexts(g.year, static_cast<int>(r.julian.year), g_monthNames);
     r.localDates = {ComputeLocalDateRow(query.regionA, d, catalogues), ComputeLocalDateRow(query.regionB, d, catalogues)};
-    const auto dayNumber = static_cast<DayNumber>(std::floor(d.m_jd + 0.5));
     r.astronomy = query.options.astronomy;
     if (!r.astronomy) {
         if (query.options.calendars)
-            r.calendars = ComputeCalendarDates(dayNumber, {}, {}, query.options.calendarSettings, query.options.calendarKeys,
+            r.calendars = ComputeCalendarDates(d.day, {}, {}, query.options.calendarSettings, query.options.calendarKeys,
                                                false, query.options.calendarTexts);
         return r;
     }
@@ -77,7 +81,7 @@ DayReport ComputeDay(const DayQuery& query, const Catalogues& catalogues) {
     const PlaceClock* clock = query.clock.get();
     r.clock.zoneUnknown = clock && clock->zoneUnknown;
     if (query.options.clockTime && clock && !clock->zoneId.empty()) {
-        ClockRiseSet c = ComputeClockRiseSet(d.m_gregYear, d.m_gregMonth, d.m_gregDay, p.longitude, p.latitude,
+        ClockRiseSet c = ComputeClockRiseSet(g.year, g.month, g.day, p.longitude, p.latitude,
                                              clock->offsetAt, clock->zoneId);
         r.riseSet = c.clock;
         r.riseSetTexts = std::move(c.texts);
@@ -85,26 +89,26 @@ DayReport ComputeDay(const DayQuery& query, const Catalogues& catalogues) {
         r.clock.searchOffsetHours = c.searchOffsetHours;
         r.clock.tooltip = std::move(c.offsetText);
     } else {
-        r.riseSet = ComputeRiseSet(d.m_gregYear, d.m_gregMonth, d.m_gregDay, p.longitude, p.latitude, p.timeZone);
+        r.riseSet = ComputeRiseSet(g.year, g.month, g.day, p.longitude, p.latitude, p.timeZone);
         r.riseSetTexts = FormatRiseSetTexts(r.riseSet);
         r.clock.searchOffsetHours = p.timeZone;
     }
     r.clock.utcOffset = FormatUtcOffset(r.clock.searchOffsetHours);
-    r.moon = Moon(d.m_jd, query.options.phaseInUniversalTime);
-    if (query.options.almanac && !InAlmanacSpan(d.m_gregYear)) {
-        r.almanacTexts = OutsideAlmanacSpanTexts(d.m_gregYear, d.m_gregMonth, d.m_gregDay);
+    r.moon = Moon(d.Jd(), query.options.phaseInUniversalTime);
+    if (query.options.almanac && !InAlmanacSpan(g.year)) {
+        r.almanacTexts = OutsideAlmanacSpanTexts(g.year, g.month, g.day);
     } else if (query.options.almanac) {
         // The almanac's clock is the place's zone with clock time, else its fixed offset.
         const bool zone = r.clock.zoneApplied;
         const UtcOffsetAt clockOffset = zone ? clock->offsetAt : FixedUtcOffset(p.timeZone);
         // The same 24 hours as the rise and set above (DaySearchOffset with clock time).
         const double searchOffset = r.clock.searchOffsetHours;
-        r.almanac = ComputeAlmanac(d.m_gregYear, d.m_gregMonth, d.m_gregDay, p.latitude, p.longitude, searchOffset,
+        r.almanac = ComputeAlmanac(g.year, g.month, g.day, p.latitude, p.longitude, searchOffset,
                                    clockOffset);
         r.almanacTexts = FormatAlmanacTexts(*r.almanac);
     }
     if (query.options.calendars)
-        r.calendars = ComputeCalendarDates(dayNumber, r.riseSet.sun, r.riseSetTexts.sunset,
+        r.calendars = ComputeCalendarDates(d.day, r.riseSet.sun, r.riseSetTexts.sunset,
                                            query.options.calendarSettings, query.options.calendarKeys, true,
                                            query.options.calendarTexts);
     return r;

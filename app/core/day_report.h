@@ -51,7 +51,9 @@ struct ClockReport {
 };
 
 struct DayReport {
-    DateState dates;         // both calendar dates of the day, m_jd in the supported range
+    DateState dates;         // the day (in the program's range) and the time of day
+    CalendarDay gregorian;   // the day's date in the registered Gregorian calendar
+    CalendarDay julian;      // and in the Julian one (historical years, -1 is 1 BC)
     DatePanelTexts panels;   // the texts of both date panels and the day numbers
     bool astronomy = true;   // false: place, riseSet, clock, moon and almanac left empty
     DayPlace place;          // the observer the rise and set times are for

@@ -378,7 +378,7 @@ std::string CCalendarDlg::SelectedRegion(int list) const {
 
 DayQuery CCalendarDlg::CurrentQuery() const {
     DayQuery q;
-    q.jd = m_dates.m_jd;
+    q.jd = m_dates.Jd();
     q.place = m_place;
     q.regionA = SelectedRegion(kRegionAList);
     q.regionB = SelectedRegion(kRegionBList);
@@ -397,11 +397,10 @@ void CCalendarDlg::UpdateAllPanels() {
             std::cerr << UnknownZoneMessage(m_place, *m_clock) << '\n';
     }
     m_report = ComputeDay(CurrentQuery(), *m_catalogues);
-    // The days of the year last typed stay as typed; everything else follows from m_jd.
-    const int gregDayOfYear = m_dates.m_gregDayOfYear, julDayOfYear = m_dates.m_julDayOfYear;
-    m_dates = m_report.dates;
-    m_dates.m_gregDayOfYear = gregDayOfYear;
-    m_dates.m_julDayOfYear = julDayOfYear;
+    // The days of the year last typed stay as typed; the day is the one the engine shows (in
+    // the program's range).
+    m_dates.day = m_report.dates.day;
+    m_dates.timeOfDay = m_report.dates.timeOfDay;
 
     ShowDatePanels(m_report.panels);
     ShowRiseSet(m_report.riseSetTexts);
@@ -409,7 +408,7 @@ void CCalendarDlg::UpdateAllPanels() {
     ShowClockSign(m_report.clock);
     if (std::ostream* trace = TraceStream()) {
         const ObserverPlace& p = m_place.position;
-        WriteRiseSetTrace(*trace, m_dates.m_gregYear, m_dates.m_gregMonth, m_dates.m_gregDay, p.longitude, p.latitude,
+        WriteRiseSetTrace(*trace, static_cast<int>(m_report.gregorian.year), m_report.gregorian.month, m_report.gregorian.day, p.longitude, p.latitude,
                           m_report.clock.searchOffsetHours, m_report.riseSet);
     }
     if (m_computusDlg) m_computusDlg->ShowEaster(m_report.easter);
@@ -522,7 +521,7 @@ bool CCalendarDlg::MonthShown() const { return m_monthDlg && m_monthDlg->isVisib
 
 void CCalendarDlg::ShowMonthWindow() {
     if (!MonthShown()) return;  // closed, it costs a change of day nothing
-    m_monthDlg->ShowDay(static_cast<DayNumber>(std::floor(m_dates.m_jd + 0.5)), SelectedRegion(kRegionAList));
+    m_monthDlg->ShowDay(m_dates.day, SelectedRegion(kRegionAList));
 }
 
 void CCalendarDlg::OnOpenMonth() {
@@ -554,7 +553,10 @@ void CCalendarDlg::OnOpenClues() {
 }
 
 void CCalendarDlg::GoToDayNumber(DayNumber day) {
-    Change([day](DateState& s) { s.m_jd = static_cast<double>(day) - 0.5; });
+    Change([day](DateState& s) {
+        s.day = StateAtDay(day).day;
+        s.timeOfDay = 0.0;
+    });
 }
 
 void CCalendarDlg::ShowAlmanac() {
@@ -671,7 +673,11 @@ void CCalendarDlg::OnEnterAsWritten(int list, const std::array<int, 5>& fields) 
     const AsWrittenAnswer answer =
         LookUpAsWritten(*m_catalogues, SelectedRegion(list), GetText(fields[0]), GetText(fields[1]), GetText(fields[2]),
                         m_catalogues->reigns.get());
-    if (answer.jd) Change([jd = *answer.jd](DateState& s) { s.m_jd = jd; });
+    if (answer.jd) Change([jd = *answer.jd](DateState& s) {
+        const DateState at = StateAtJd(jd);
+        s.day = at.day;
+        s.timeOfDay = at.timeOfDay;
+    });
     ShowAsWrittenNote(answer.note);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The main window: one day shown as a Gregorian and a Julian date with its day numbers, and
-// everything that depends on the day. Every change of date sets m_jd and ends in
+// everything that depends on the day. Every change of date sets the day number and ends in
 // UpdateAllPanels, which asks the day engine for the day and writes its report into the
 // controls.
 
@@ -53,7 +53,8 @@ public:
     explicit CCalendarDlg(std::shared_ptr<const Catalogues> catalogues, QWidget* parent = nullptr);
     ~CCalendarDlg() override;
 
-    // The date state; after every UpdateAllPanels both dates are those of m_jd.
+    // The date state: the day shown (and a typed Julian Day's time of day); the panels show
+    // its dates in the registered Gregorian and Julian calendars.
     const DateState& Dates() const { return m_dates; }
     // The read-only tables the days are computed from.
     const Catalogues& Tables() const { return *m_catalogues; }

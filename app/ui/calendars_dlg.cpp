@@ -246,7 +246,7 @@ std::vector<QString> CalendarsDlg::CellTexts(RowWidgets& row, const CalendarDate
     // Long Count's Tzolk'in and Haab'), the note shows it, unless the calendar has a note.
     QString note = Q(d.date ? d.note : d.reason);
     if (row.text) {
-        const QString text = d.date ? Q(NumericText(*d.calendar, *d.date)) : QString();
+        const QString text = d.date ? Q(d.calendar->FormatNumeric(*d.date)) : QString();
         if (d.date && note.isEmpty() && Q(d.text) != text) note = Q(d.text);
         return {text, note};
     }

@@ -1,6 +1,8 @@
-// The changes of date the main window makes, checked on the state they leave after the
-// recomputation (DeriveDates) and on the texts the panels then show.
+// The changes of date the main window makes, checked on the day they leave (its dates in the
+// registered Gregorian and Julian calendars) and on the texts the panels then show.
 #include "app/core/date_steps.h"
+
+#include "calendar/calendar_registry.h"
 
 #include <functional>
 
@@ -13,33 +15,18 @@ namespace {
 DateState Gregorian(int d, int m, int y) {
     DateState s;
     SetToday(s, {d, m, y});
-    DeriveDates(s);
     return s;
 }
 
-DateState Julian(int d, int m, int y) {
-    DateState s;
-    s.m_jd = JulianToJD(d, m, y);
-    DeriveDates(s);
-    return s;
-}
+DateState Julian(int d, int m, int y) { return StateAtDay(*JulianCalendarSystem().ToDayNumber({y, m, d}).day); }
 
 DateState After(DateState s, const std::function<void(DateState&)>& change) {
     change(s);
-    DeriveDates(s);
     return s;
 }
 
-void ExpectGregorian(const DateState& s, int d, int m, int y) {
-    EXPECT_EQ(s.m_gregDay, d);
-    EXPECT_EQ(s.m_gregMonth, m);
-    EXPECT_EQ(s.m_gregYear, y);
-}
-void ExpectJulian(const DateState& s, int d, int m, int y) {
-    EXPECT_EQ(s.m_julDay, d);
-    EXPECT_EQ(s.m_julMonth, m);
-    EXPECT_EQ(s.m_julYear, y);
-}
+void ExpectGregorian(const DateState& s, int d, int m, int y) { EXPECT_EQ(GregorianDateOf(s), (CalendarDay{y, m, d})); }
+void ExpectJulian(const DateState& s, int d, int m, int y) { EXPECT_EQ(JulianDateOf(s), (CalendarDay{y, m, d})); }
 
 TEST(DatePanels, FirstOfJanuary2000) {
     const DatePanelTexts t = FormatDatePanels(Gregorian(1, 1, 2000));
@@ -70,12 +57,7 @@ TEST(DatePanels, WeeksRunMondayToSunday) {
 }
 
 TEST(DatePanels, YearsAroundOneBcShowMagnitudeAndEra) {
-    const DateState s = [] {
-        DateState x;
-        x.m_jd = 1721059.5;
-        DeriveDates(x);
-        return x;
-    }();
+    const DateState s = StateAtJd(1721059.5);
     ExpectGregorian(s, 1, 1, 0);
     ExpectJulian(s, 3, 1, -1);
     const DatePanelTexts t = FormatDatePanels(s);
@@ -164,6 +146,31 @@ TEST(DateSteps, EnterInTheDateFields) {
     ExpectJulian(After(Julian(5, 5, 2000), [](DateState& x) { EnterJulianDayOfYear(x, "60"); }), 29, 2, 2000);
 }
 
+// The state is a day number and a time of day: a typed Julian Day keeps its fraction until a
+// step, which goes to the midnight that begins the day reached (as a date entered does).
+TEST(DateSteps, TimeOfDayLastsUntilTheNextStep) {
+    DateState s = After(Gregorian(1, 1, 1990), [](DateState& x) { EnterJulianDay(x, "2451545.25"); });
+    EXPECT_EQ(s.day, 2451545);
+    EXPECT_EQ(s.Jd(), 2451545.25);
+    EXPECT_EQ(FormatDatePanels(s).julianDay, "2451545.25");
+    s = After(s, [](DateState& x) { StepDay(x, +1); });
+    EXPECT_EQ(s.Jd(), 2451545.5);
+    // The range's ends hold against every step.
+    const DayNumberRange range = ChronelDayRange();
+    DateState last = StateAtDay(range.last);
+    for (const auto& step : {std::function<void(DateState&)>([](DateState& x) { StepDay(x, +1); }),
+                             std::function<void(DateState&)>([](DateState& x) { StepGregorianMonth(x, +1); }),
+                             std::function<void(DateState&)>([](DateState& x) { StepJulianCentury(x, +1); })})
+        EXPECT_EQ(After(last, step).day, range.last);
+    DateState first = StateAtDay(range.first);
+    for (const auto& step : {std::function<void(DateState&)>([](DateState& x) { StepDay(x, -1); }),
+                             std::function<void(DateState&)>([](DateState& x) { StepJulianMonth(x, -1); }),
+                             std::function<void(DateState&)>([](DateState& x) { StepGregorianYears(x, -100); })})
+        EXPECT_EQ(After(first, step).day, range.first);
+    // The Julian year field reads 0 as 1 BC, as the window always has.
+    ExpectJulian(After(Julian(10, 6, 5), [](DateState& x) { EnterJulianDate(x, "10", "0", false); }), 10, 6, -1);
+}
+
 // Whatever is typed, the state ends inside the supported range with consistent dates.
 TEST(DateSteps, TypedGarbageKeepsThePanelsConsistent) {
     const char* inputs[] = {"", "letters", "1e308", "-1e308", "-99999999999", "99999999999", "nan", "inf"};
@@ -180,22 +187,20 @@ TEST(DateSteps, TypedGarbageKeepsThePanelsConsistent) {
         for (const char* input : inputs) {
             DateState s = Gregorian(1, 1, 2000);
             field(s, input);
-            DeriveDates(s);
             SCOPED_TRACE(input);
-            ASSERT_GE(s.m_jd, kMinSupportedJD);
-            ASSERT_LT(s.m_jd, MaxSupportedJD() + 1);
-            EXPECT_EQ(JDToGregorian(s.m_jd), (CalendarDate{s.m_gregDay, s.m_gregMonth, s.m_gregYear}));
-            EXPECT_NE(s.m_julYear, 0);
+            ASSERT_GE(s.Jd(), kMinSupportedJD);
+            ASSERT_LT(s.Jd(), MaxSupportedJD() + 1);
+            const CalendarDay g = GregorianDateOf(s);
+            EXPECT_EQ(JDToGregorian(s.Jd()), (CalendarDate{g.day, g.month, static_cast<int>(g.year)}));
+            EXPECT_NE(JulianDateOf(s).year, 0);
             const DatePanelTexts t = FormatDatePanels(s);  // indexes tables: must not go out of range
             EXPECT_FALSE(t.weekday.empty());
             // Stepping from either end of the range stays in it.
             for (int i = 0; i < 3; ++i) {
                 StepGregorianYears(s, 100);
-                DeriveDates(s);
                 StepJulianCentury(s, -1);
-                DeriveDates(s);
             }
-            EXPECT_GE(s.m_jd, kMinSupportedJD);
+            EXPECT_GE(s.Jd(), kMinSupportedJD);
         }
     }
 }

@@ -136,6 +136,31 @@ TEST(DayJsonValues, DatesAndDayNumbersForScripts) {
     EXPECT_EQ(Written(2451545.0, London()).at("moon.nextPhaseUt").text, "2000-01-06T18:14Z");
 }
 
+// The panels' two calendars give scripts their dates as every other calendar does: typed
+// values beside the texts, the Julian year historical (1 BC is -1), the text as the calendar
+// writes it. Day 1721422.5 is 29 December 0 (Gregorian) = 31 December 1 BC (Julian), from the
+// convertdate values above.
+TEST(DayJsonValues, GregorianAndJulianGiveTypedValuesBesideTheirTexts) {
+    const auto v = Written(1721422.5, London());
+    EXPECT_EQ(v.at("gregorian.day").text, "29");  // the texts stay texts
+    EXPECT_EQ(v.at("julian.year").text, "1");
+    const struct {
+        const char* key;
+        double year, month, day;
+        const char* monthName;
+        const char* text;
+    } cases[] = {{"gregorian", 0, 12, 29, "December", "29 December 0"}, {"julian", -1, 12, 31, "December", "31 December -1"}};
+    for (const auto& c : cases) {
+        const std::string at = std::string(c.key) + ".values.";
+        EXPECT_EQ(v.at(at + "year").kind, Value::kNumber);
+        EXPECT_EQ(v.at(at + "year").number, c.year);
+        EXPECT_EQ(v.at(at + "month").number, c.month);
+        EXPECT_EQ(v.at(at + "day").number, c.day);
+        EXPECT_EQ(v.at(at + "monthName").text, c.monthName);
+        EXPECT_EQ(v.at(at + "text").text, c.text);
+    }
+}
+
 // Each event: its time as the window's field shows it, or null with the reason. The polar day
 // of 21 June 2000 at 78 N; in London on 9 January 2026 the Moon sets (10:39) but does not rise.
 TEST(DayJsonValues, EventsSayWhetherAndWhenTheyHappen) {

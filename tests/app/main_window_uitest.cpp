@@ -275,8 +275,8 @@ private slots:
             dlg.OnToday();
             dlg.Control(focus)->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-            const DateState& d = dlg.Dates();
-            QCOMPARE(QString("%1 %2 %3").arg(d.m_gregDay).arg(d.m_gregMonth).arg(d.m_gregYear), date);
+            const CalendarDay d = GregorianDateOf(dlg.Dates());
+            QCOMPARE(QString("%1 %2 %3").arg(d.day).arg(d.month).arg(d.year), date);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(dlg.GetText(1007), std::string("2451544.50"));  // today again

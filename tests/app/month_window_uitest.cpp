@@ -139,7 +139,7 @@ private slots:
     void clickingADayMovesTheMainWindow() {
         EnglandSeptember1752 f;
         ClickDay(*f.window, 14);
-        QCOMPARE(f.dlg.Dates().m_jd, 2361221.5);
+        QCOMPARE(f.dlg.Dates().Jd(), 2361221.5);
         QCOMPARE(f.dlg.GetText(kRowADayField), std::string("14"));
         QCOMPARE(f.window->Grid()->ShownDay(), std::optional<DayNumber>(2361222));
         // The arrows page through the months without moving the main window.
@@ -147,9 +147,9 @@ private slots:
         QCOMPARE(f.window->Title(), QString("October 1752"));
         QTest::mouseClick(ButtonNamed(*f.window, "Previous year"), Qt::LeftButton);
         QCOMPARE(f.window->Title(), QString("October 1751"));
-        QCOMPARE(f.dlg.Dates().m_jd, 2361221.5);
+        QCOMPARE(f.dlg.Dates().Jd(), 2361221.5);
         ClickDay(*f.window, 31);
-        QCOMPARE(f.dlg.Dates().m_jd, 2361220.5 - 307.0);  // 31 October 1751 (Julian) is 307 days earlier
+        QCOMPARE(f.dlg.Dates().Jd(), 2361220.5 - 307.0);  // 31 October 1751 (Julian) is 307 days earlier
         QCOMPARE(f.window->Title(), QString("October 1751"));
     }
 

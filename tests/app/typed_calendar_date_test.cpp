@@ -28,7 +28,7 @@ TEST(TypedCalendarDate, WhatARowShowsReadsBackAsTheSameDay) {
             if (TypedAsDayMonthYear(*calendar))
                 found = LookUpTypedDate(*calendar, std::to_string(date.day), date.month, date.leapMonth, std::to_string(date.year));
             else
-                found = LookUpNumericText(*calendar, NumericText(*calendar, date));
+                found = LookUpNumericText(*calendar, calendar->FormatNumeric(date));
             ASSERT_EQ(found.day, std::optional<DayNumber>(n)) << calendar->Key() << " day " << n << ": " << found.problem;
         }
     }
@@ -38,13 +38,13 @@ TEST(TypedCalendarDate, WhatARowShowsReadsBackAsTheSameDay) {
 TEST(TypedCalendarDate, NumericTextIsTheNumericForm) {
     for (const CalendarSystem* calendar : RegisteredCalendars()) {
         const CalendarDay date = calendar->FromDayNumber(calendar->Range().Contains(2461387) ? 2461387 : calendar->Range().first);
-        EXPECT_EQ(calendar->ParseNumeric(NumericText(*calendar, date)), std::optional<CalendarDay>(date)) << calendar->Key();
+        EXPECT_EQ(calendar->ParseNumeric(calendar->FormatNumeric(date)), std::optional<CalendarDay>(date)) << calendar->Key();
     }
     if (const CalendarSystem* iso = FindCalendar("isoWeek")) {  // Python: date(2021, 1, 1).isocalendar()
-        EXPECT_EQ(NumericText(*iso, iso->FromDayNumber(2459216)), "2020-W53-5");
+        EXPECT_EQ(iso->FormatNumeric(iso->FromDayNumber(2459216)), "2020-W53-5");
     }
     if (const CalendarSystem* mayan = FindCalendar("mayan")) {  // 21 December 2012
-        EXPECT_EQ(NumericText(*mayan, mayan->FromDayNumber(2456283)), "13.0.0.0.0");
+        EXPECT_EQ(mayan->FormatNumeric(mayan->FromDayNumber(2456283)), "13.0.0.0.0");
         // The written form reads too, and only as the calendar writes it.
         EXPECT_EQ(LookUpNumericText(*mayan, "13.0.0.0.0 4 Ajaw 3 K'ank'in").day, std::optional<DayNumber>(2456283));
         EXPECT_FALSE(LookUpNumericText(*mayan, "13.0.0.0.0 5 Ajaw 3 K'ank'in").day);

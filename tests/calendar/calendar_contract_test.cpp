@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "calendar/calendar_registry.h"
+#include "calendar/calendar_steps.h"
+#include "calendar/fixed_month_calendar.h"
 
 using namespace chronel;
 
@@ -129,6 +131,111 @@ TEST_P(CalendarContract, NamesAndTextsAreGiven) {
     // A month's name given directly is the one its year's list holds (leap and common years).
     for (std::int64_t y = today.year - 19; y <= today.year + 19; ++y)
         for (const CalendarMonth& m : c.MonthsOf(y)) EXPECT_EQ(c.MonthNameIn(y, m.month, m.leapMonth), m.name) << c.Key() << " " << y;
+    // A calendar of fixed months tells its month lengths as its year's months give them.
+    if (const auto* fixed = dynamic_cast<const FixedMonthCalendar*>(&c)) {
+        for (std::int64_t y = today.year - 19; y <= today.year + 19; ++y) {
+            const std::vector<CalendarMonth> months = c.MonthsOf(y);
+            EXPECT_EQ(static_cast<std::size_t>(fixed->MonthCount()), months.empty() ? fixed->MonthCount() : months.size());
+            for (const CalendarMonth& m : months) EXPECT_EQ(fixed->DaysInMonth(y, m.month), m.days) << c.Key() << " " << y;
+        }
+    }
+}
+
+// Days spread over the range, with the turn of 1 BC to AD 1 (Julian Day Number 1721424).
+std::vector<DayNumber> SampleDays(const DayNumberRange& range) {
+    std::vector<DayNumber> days;
+    for (int i = 1; i < 40; ++i) days.push_back(range.first + (range.last - range.first) / 40 * i);
+    for (DayNumber n : {1721058, 1721423, 1721424, 1721425, 2451545, 2461388})
+        if (range.Contains(n)) days.push_back(n);
+    return days;
+}
+
+const CalendarMonth* MonthOf(const std::vector<CalendarMonth>& months, const CalendarDay& d) {
+    for (const CalendarMonth& m : months)
+        if (m.month == d.month && m.leapMonth == d.leapMonth) return &m;
+    return nullptr;
+}
+
+// The main window's arrows step through any calendar by calendar_steps.h: a month on from a
+// month's first day is the day after its last, a year on from a year's first day is the day
+// after its last, and each step taken back returns to where it began.
+TEST_P(CalendarContract, StepsByMonthAndYearMoveByTheMonthsOfTheYear) {
+    const CalendarSystem& c = *GetParam();
+    for (DayNumber n : SampleDays(c.Range())) {
+        const CalendarDay d = c.FromDayNumber(n);
+        SCOPED_TRACE(Describe(c, d));
+        const std::vector<CalendarMonth> months = c.MonthsOf(d.year);
+        const CalendarMonth* month = MonthOf(months, d);
+        ASSERT_NE(month, nullptr);
+        const DayNumber monthStart = n - (d.day - month->firstDay);
+        const CalendarDay first = c.FromDayNumber(monthStart);
+        const std::optional<CalendarDay> next = StepMonths(c, first, 1);
+        ASSERT_TRUE(next);
+        const DayLookup nextDay = c.ToDayNumber(*next);
+        if (nextDay.day) {
+            EXPECT_EQ(*nextDay.day, monthStart + month->days);
+            EXPECT_EQ(StepMonths(c, *next, -1), std::optional<CalendarDay>(first));
+        }
+        // The last day of the month, a month on: the last day the next month keeps of it.
+        const CalendarDay last{d.year, d.month, month->firstDay + month->days - 1, d.leapMonth};
+        if (const auto stepped = StepMonths(c, last, 1)) {
+            const std::vector<CalendarMonth> reached = c.MonthsOf(stepped->year);
+            const CalendarMonth* to = MonthOf(reached, *stepped);
+            ASSERT_NE(to, nullptr);
+            EXPECT_EQ(stepped->day, std::min(last.day, to->firstDay + to->days - 1));
+        }
+        // A year on from the year's first day, and back.
+        const CalendarDay yearStart{d.year, months.front().month, months.front().firstDay, months.front().leapMonth};
+        const DayLookup startDay = c.ToDayNumber(yearStart);
+        const std::optional<CalendarDay> nextYear = StepYears(c, yearStart, 1);
+        ASSERT_TRUE(nextYear);
+        const DayLookup nextYearDay = c.ToDayNumber(*nextYear);
+        if (startDay.day && nextYearDay.day) {
+            EXPECT_EQ(*nextYearDay.day - *startDay.day, DaysInYear(c, d.year));
+            EXPECT_EQ(StepYears(c, *nextYear, -1), std::optional<CalendarDay>(yearStart));
+        }
+        EXPECT_EQ(DayOfYear(c, d), DayOfYear(c, first) + d.day - month->firstDay);
+    }
+}
+
+// A year without a year 0 is skipped by every step; one with it is an ordinary year.
+TEST_P(CalendarContract, YearZeroIsAYearOnlyWhereTheCalendarHasIt) {
+    const CalendarSystem& c = *GetParam();
+    EXPECT_EQ(YearsOn(c, -1, 1), c.HasYearZero() ? 0 : 1);
+    EXPECT_EQ(YearsOn(c, 1, -1), c.HasYearZero() ? 0 : -1);
+    EXPECT_EQ(YearsOn(c, -50, 100), c.HasYearZero() ? 50 : 51);
+    if (!c.HasYearZero()) {
+        EXPECT_TRUE(c.MonthsOf(0).empty());
+    }
+}
+
+// What the calendar writes in its numeric form it reads back as the same date.
+TEST_P(CalendarContract, NumericFormReadsBack) {
+    const CalendarSystem& c = *GetParam();
+    for (DayNumber n : SampleDays(c.Range())) {
+        const CalendarDay d = c.FromDayNumber(n);
+        const std::string text = c.FormatNumeric(d);
+        EXPECT_EQ(c.ParseNumeric(text), std::optional<CalendarDay>(d)) << Describe(c, d) << " written " << text;
+    }
+}
+
+// A step past the range's ends gives a date the calendar refuses with a sentence, never a day
+// outside the range.
+TEST_P(CalendarContract, StepsPastTheRangeAreRefused) {
+    const CalendarSystem& c = *GetParam();
+    const DayNumberRange range = c.Range();
+    for (const auto& [from, months] : {std::pair{range.last, std::int64_t{1}}, std::pair{range.first, std::int64_t{-1}}}) {
+        const CalendarDay d = c.FromDayNumber(from);
+        for (const std::optional<CalendarDay>& to : {StepMonths(c, d, months * 13), StepYears(c, d, months)}) {
+            if (!to) continue;
+            const DayLookup r = c.ToDayNumber(*to);
+            if (r.day) {
+                EXPECT_TRUE(range.Contains(*r.day)) << Describe(c, *to);
+            } else {
+                EXPECT_FALSE(r.problem.empty()) << Describe(c, *to);
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, CalendarContract, testing::ValuesIn(RegisteredCalendars().begin(), RegisteredCalendars().end()),
@@ -141,6 +248,9 @@ TEST(CalendarRegistry, KeysAreUniqueAndFound) {
         EXPECT_EQ(FindCalendar(c->Key()), c);
     }
     EXPECT_EQ(FindCalendar("klingon"), nullptr);
+    // The older command-line names of the two panels' calendars.
+    EXPECT_EQ(FindCalendar("greg"), &GregorianCalendarSystem());
+    EXPECT_EQ(FindCalendar("jul"), &JulianCalendarSystem());
     EXPECT_EQ(GregorianCalendarSystem().Key(), "gregorian");
     EXPECT_EQ(JulianCalendarSystem().Key(), "julian");
 }
