@@ -1,15 +1,21 @@
 // The window side of the printed page: the painter draws the page description (checked on an
-// image, offscreen), and the PDF export writes the writer's bytes whole or not at all. The print
-// dialog itself needs a user and is not run.
+// image, offscreen), a month printed through Qt's printer shows the texts of the command's PDF,
+// and the PDF export writes the printer's bytes whole or not at all. The print dialog itself
+// needs a user and is not run.
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
+#include <sstream>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/cli/cal_command.h"
+#include "app/core/catalogues.h"
 #include "app/ui/month_printing.h"
-#include "platform/core/pdf_writer.h"
+#include "platform/pdf_tools.h"
+#include "platform/print/pango_pdf_printer.h"
 
 using namespace chronel;
 
@@ -23,6 +29,22 @@ PrintedPages SamplePages() {
     page.discs.push_back({200, 400, 20, DiscFill::LeftHalfFilled, 1});  // first quarter
     page.texts.push_back({297, 600, 40, TextFace::Bold, TextAlign::Center, 0, "14 September"});
     return {"Sample", {page}};
+}
+
+// The page of `chronel cal ARGS`.
+MonthPageSource CalSource(const std::vector<std::string>& args) {
+    static const Catalogues catalogues = [] {
+        std::ostringstream errors;
+        return LoadCatalogues(errors, nullptr, CityNeed::DefaultCityOnly);
+    }();
+    const CalCommand command = ParseCalCommand(args, catalogues);
+    return CalPageSource(command, CalMonths(command, catalogues, std::nullopt));
+}
+
+// What `chronel cal --format pdf` writes for the source.
+std::string CommandPdf(const MonthPageSource& source) {
+    PangoPdfPrinter printer;
+    return printer.Write(LayoutMonthPages(source, printer), nullptr);
 }
 
 int DarkPixels(const QImage& image, const QRect& area) {
@@ -56,22 +78,54 @@ private slots:
         QCOMPARE(DarkPixels(image, QRect(0, 1300, 1190, 383)), 0);       // below it, nothing
     }
 
-    // The export writes exactly the bytes of the PDF writer; a folder that does not exist is
-    // an error with a reason and leaves no file.
+    // The same month (and year) printed through Qt's printer into a PDF file, laid out with Qt's
+    // font metrics, and written by the command's printer give the same texts in the same order
+    // (pdftotext of both, in the order drawn: its reading order of a grid hangs on fractions of
+    // a point).
+    void printsTheTextsOfTheCommandsPdf() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"--region", "United Kingdom", "9", "1752"},
+              std::vector<std::string>{"--region", "United Kingdom", "3", "1751", "--monday"},
+              std::vector<std::string>{"--calendar", "hebrew", "5784"}}) {
+            const MonthPageSource source = CalSource(args);
+            const QString name = dir.filePath(QStringLiteral("printed.pdf"));
+            {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(name);
+                printer.setPageSize(QPageSize(QPageSize::A4));
+                printer.setFullPage(true);
+                QVERIFY(PrintPages(printer, LayoutMonthPages(source, PainterTextMeasure())));
+            }
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const std::string printed = file.readAll().toStdString();
+            const std::string window = test::Words(test::PdfText(printed, true));
+            const std::string command = test::Words(test::PdfText(CommandPdf(source), true));
+            const std::string title = MonthPageTitle(source, source.wholeYear ? nullptr : &source.months.front());
+            QVERIFY2(window.find(title) != std::string::npos, window.c_str());
+            QCOMPARE(QString::fromStdString(window), QString::fromStdString(command));
+        }
+    }
+
+    // The export writes exactly the bytes of the command's PDF printer; a folder that does not
+    // exist is an error with a reason and leaves no file.
     void savesTheWritersBytesOrNothing() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const PrintedPages pages = SamplePages();
+        const MonthPageSource source = CalSource({"--region", "United Kingdom", "9", "1752"});
         const QString name = dir.filePath(QStringLiteral("month.pdf"));
         QString error;
-        QVERIFY2(SaveMonthPdf(name, pages, &error), qPrintable(error));
+        QVERIFY2(SaveMonthPdf(name, source, &error), qPrintable(error));
         QFile file(name);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const std::string bytes = WritePdf(pages);
+        const std::string bytes = CommandPdf(source);
         QCOMPARE(file.readAll(), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 
         const QString missing = dir.filePath(QStringLiteral("no such folder/month.pdf"));
-        QVERIFY(!SaveMonthPdf(missing, pages, &error));
+        QVERIFY(!SaveMonthPdf(missing, source, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!QFile::exists(missing));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"month.pdf"});

@@ -1,7 +1,8 @@
 #!/bin/bash
 # chronel cal --format pdf as a user runs it: the same bytes to a file (-o) and through a
 # redirect, a PDF file by its first line, a terminal refused (status 2, standard output left
-# alone) and, where poppler-utils is installed, the texts a PDF reader extracts from the page.
+# alone) and, where poppler-utils and qpdf are installed, the texts a PDF reader extracts from
+# the page, every font embedded, the file's structure sound.
 # Usage: cal_pdf.sh CHRONEL (run from the repository root)
 set -u
 chronel=$1
@@ -38,6 +39,17 @@ if command -v pdftotext >/dev/null; then
   pdftotext "$dir/year.pdf" "$dir/year.txt"
   for text in "1752, United Kingdom" January December "Easter Sunday"; do
     grep -qF "$text" "$dir/year.txt" || fail "the year's page misses: $text"
+  done
+  # pdffonts: a head of two lines, then a font a line whose emb, sub and uni columns say yes.
+  for pdf in "$dir/file.pdf" "$dir/year.pdf"; do
+    fonts=$(pdffonts "$pdf" | tail -n +3)
+    [ -n "$fonts" ] || fail "no font in $pdf"
+    echo "$fonts" | grep -v " yes yes yes " && fail "a font not embedded as a subset with its Unicode map"
+  done
+fi
+if command -v qpdf >/dev/null; then
+  for pdf in "$dir/file.pdf" "$dir/year.pdf"; do
+    qpdf --check "$pdf" >"$dir/check.txt" 2>&1 || fail "qpdf --check: $(cat "$dir/check.txt")"
   done
 fi
 exit $status
