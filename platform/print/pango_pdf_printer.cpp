@@ -13,8 +13,13 @@ namespace chronel {
 
 namespace {
 
-// A run of text shaped once: its layout, its advance and baseline (points), and the characters
-// no font had.
+// Every text is shaped at this size and drawn scaled to its own: without hinting, widths and
+// outlines scale linearly, and one size makes one set of fonts per face (Pango asks fontconfig
+// for, and cairo makes, a font per size; on a year page the sizes are a dozen).
+constexpr double kShapedSize = 10;  // points
+
+// A run of text shaped once at kShapedSize: its layout, its advance and baseline (points at
+// that size), and the characters no font had.
 struct SetText {
     PangoLayout* layout = nullptr;
     double width = 0;
@@ -119,11 +124,10 @@ struct PangoPdfPrinter::Fonts {
         g_object_unref(fontMap);
     }
 
-    const SetText& Set(std::string_view utf8, TextFace face, double size) {
+    const SetText& Set(std::string_view utf8, TextFace face) {
         std::string key;
-        key.reserve(utf8.size() + 16);
+        key.reserve(utf8.size() + 1);
         key += static_cast<char>('0' + static_cast<int>(face));
-        key.append(reinterpret_cast<const char*>(&size), sizeof size);
         key.append(utf8);
         auto [at, added] = texts.try_emplace(std::move(key));
         if (!added) return at->second;
@@ -133,7 +137,7 @@ struct PangoPdfPrinter::Fonts {
         pango_font_description_set_family_static(font, kPageFontFamily);
         pango_font_description_set_weight(font, face == TextFace::Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_font_description_set_style(font, face == TextFace::Italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-        pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+        pango_font_description_set_absolute_size(font, kShapedSize * PANGO_SCALE);
         pango_layout_set_font_description(set.layout, font);
         pango_font_description_free(font);
         // A run is one line: a line feed in it is drawn, not obeyed.
@@ -156,7 +160,7 @@ PangoPdfPrinter::PangoPdfPrinter() : fonts_(std::make_unique<Fonts>()) {}
 PangoPdfPrinter::~PangoPdfPrinter() = default;
 
 double PangoPdfPrinter::Width(std::string_view utf8, TextFace face, double size) const {
-    return fonts_->Set(utf8, face, size).width;
+    return fonts_->Set(utf8, face).width * size / kShapedSize;
 }
 
 std::string PangoPdfPrinter::Write(const PrintedPages& pages, std::u32string* unshown) {
@@ -182,12 +186,16 @@ std::string PangoPdfPrinter::Write(const PrintedPages& pages, std::u32string* un
         }
         for (const PageDisc& d : page.discs) DrawDisc(cr, d);
         for (const PageText& t : page.texts) {
-            const SetText& set = fonts_->Set(t.text, t.face, t.size);
-            const double left =
-                t.x - (t.align == TextAlign::Center ? set.width / 2 : t.align == TextAlign::Right ? set.width : 0);
+            const SetText& set = fonts_->Set(t.text, t.face);
+            const double scale = t.size / kShapedSize, width = set.width * scale;
+            const double left = t.x - (t.align == TextAlign::Center ? width / 2 : t.align == TextAlign::Right ? width : 0);
             SetGray(cr, t.gray);
-            cairo_move_to(cr, left, t.baseline - set.baseline);
+            cairo_save(cr);
+            cairo_translate(cr, left, t.baseline - set.baseline * scale);
+            cairo_scale(cr, scale, scale);
+            cairo_move_to(cr, 0, 0);
             pango_cairo_show_layout(cr, set.layout);
+            cairo_restore(cr);
             if (unshown)
                 for (const char32_t c : set.unshown)
                     if (unshown->find(c) == std::u32string::npos) *unshown += c;
