@@ -2,7 +2,9 @@
 # chronel cal --format pdf as a user runs it: the same bytes to a file (-o) and through a
 # redirect, a PDF file by its first line, a terminal refused (status 2, standard output left
 # alone) and, where poppler-utils and qpdf are installed, the texts a PDF reader extracts from
-# the page, every font embedded, the file's structure sound.
+# the page, every font embedded, the file's structure sound; and with no font at all (a
+# fontconfig configuration of no folder) the page still written, its characters named once on
+# standard error.
 # Usage: cal_pdf.sh CHRONEL (run from the repository root)
 set -u
 chronel=$1
@@ -47,8 +49,20 @@ if command -v pdftotext >/dev/null; then
     echo "$fonts" | grep -v " yes yes yes " && fail "a font not embedded as a subset with its Unicode map"
   done
 fi
+cat >"$dir/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<fontconfig><cachedir>$dir/font-cache</cachedir></fontconfig>
+EOF
+FONTCONFIG_FILE="$dir/fonts.conf" run cal --region "United Kingdom" 9 1752 --format pdf -o "$dir/nofont.pdf" \
+  2>"$dir/nofont.err" || fail "no font: status $?"
+[ "$(head -n 1 "$dir/nofont.pdf")" = "%PDF-1.4" ] || fail "no font: no PDF written"
+[ "$(wc -l <"$dir/nofont.err")" -eq 1 ] || fail "no font: not one line on standard error: $(cat "$dir/nofont.err")"
+grep -q "^chronel cal: no installed font has U+0053 (S), U+0065 (e), " "$dir/nofont.err" ||
+  fail "no font: $(head -c 200 "$dir/nofont.err")"
+[ "$(grep -o "U+0031 (1)" "$dir/nofont.err" | wc -l)" -eq 1 ] || fail "no font: a character named more than once"
+
 if command -v qpdf >/dev/null; then
-  for pdf in "$dir/file.pdf" "$dir/year.pdf"; do
+  for pdf in "$dir/file.pdf" "$dir/year.pdf" "$dir/nofont.pdf"; do
     qpdf --check "$pdf" >"$dir/check.txt" 2>&1 || fail "qpdf --check: $(cat "$dir/check.txt")"
   done
 fi
