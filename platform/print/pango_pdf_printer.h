@@ -24,7 +24,8 @@ public:
     PangoPdfPrinter& operator=(const PangoPdfPrinter&) = delete;
 
     double Width(std::string_view utf8, TextFace face, double size) const override;
-    // Throws std::runtime_error when cairo cannot make the file (out of memory).
+    // No pages make one blank A4 page (cairo's file has at least one). Throws
+    // std::runtime_error when cairo cannot make the file (out of memory).
     std::string Write(const PrintedPages& pages, std::u32string* unshown) override;
 
 private:
