@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+#include "platform/core/sanitizer_leak_exceptions.h"
+
 namespace chronel {
 
 std::optional<std::filesystem::path> FindPdfModule(const std::filesystem::path& ownFolder) {

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/sanitizer_leak_exceptions.h"
+
 namespace chronel {
 
 namespace {

@@ -41,10 +41,29 @@ MonthPageSource CalSource(const std::vector<std::string>& args) {
     return CalPageSource(command, CalMonths(command, catalogues, std::nullopt));
 }
 
-// What `chronel cal --format pdf` writes for the source.
+// What `chronel cal --format pdf` writes for the source, or for pages.
 std::string CommandPdf(const MonthPageSource& source) {
     PangoPdfPrinter printer;
     return printer.Write(LayoutMonthPages(source, printer), nullptr);
+}
+
+std::string CommandPdf(const PrintedPages& pages) {
+    PangoPdfPrinter printer;
+    return printer.Write(pages, nullptr);
+}
+
+// The pages printed through Qt's printer into the PDF file name: its bytes (empty on failure).
+std::string PrintedThroughQt(const PrintedPages& pages, const QString& name) {
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(name);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setFullPage(true);
+        if (!PrintPages(printer, pages)) return {};
+    }
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
 int DarkPixels(const QImage& image, const QRect& area) {
@@ -91,23 +110,46 @@ private slots:
               std::vector<std::string>{"--calendar", "hebrew", "5784"}}) {
             const MonthPageSource source = CalSource(args);
             const QString name = dir.filePath(QStringLiteral("printed.pdf"));
-            {
-                QPrinter printer(QPrinter::HighResolution);
-                printer.setOutputFormat(QPrinter::PdfFormat);
-                printer.setOutputFileName(name);
-                printer.setPageSize(QPageSize(QPageSize::A4));
-                printer.setFullPage(true);
-                QVERIFY(PrintPages(printer, LayoutMonthPages(source, PainterTextMeasure())));
-            }
-            QFile file(name);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const std::string printed = file.readAll().toStdString();
+            const std::string printed = PrintedThroughQt(LayoutMonthPages(source, PainterTextMeasure()), name);
             const std::string window = test::Words(test::PdfText(printed, true));
             const std::string command = test::Words(test::PdfText(CommandPdf(source), true));
             const std::string title = MonthPageTitle(source, source.wholeYear ? nullptr : &source.months.front());
             QVERIFY2(window.find(title) != std::string::npos, window.c_str());
             QCOMPARE(QString::fromStdString(window), QString::fromStdString(command));
         }
+    }
+
+    // A page of five scripts, its right-to-left lines among them, reads the same letters in
+    // the same order from Qt's printer as from the command's (both set DejaVu Sans with
+    // fontconfig's fallback: Noto Sans CJK for the ideographs).
+    void printsEveryScriptAsTheCommandDoes() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        PrintedPage page;
+        const char* lines[] = {
+            "\xD0\xA1\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8F\xD0\xB1\xD1\x80\xD1\x8C 1752",  // Сентябрь
+            "\xCE\xA3\xCE\xB5\xCF\x80\xCF\x84\xCE\xAD\xCE\xBC\xCE\xB2\xCF\x81\xCE\xB9\xCE\xBF\xCF\x82",  // Σεπτέμβριος
+            "\xD7\xAA\xD7\xA9\xD7\xA8\xD7\x99 \xD7\xA0\xD7\x99\xD7\xA1\xD7\x9F",      // תשרי ניסן
+            "\xD8\xB1\xD9\x85\xD8\xB6\xD8\xA7\xD9\x86",                          // رمضان
+            "\xE6\xAD\xA3\xE6\x9C\x88\xE5\x88\x9D\xE4\xB8\x80",                // 正月初一
+        };
+        double baseline = 100;
+        for (const char* line : lines) {
+            page.texts.push_back({297, baseline, 18, TextFace::Bold, TextAlign::Center, 0, line});
+            baseline += 40;
+        }
+        const PrintedPages pages{"Scripts", {page}};
+        const std::string window =
+            test::Letters(test::PdfText(PrintedThroughQt(pages, dir.filePath(QStringLiteral("scripts.pdf")))));
+        const std::string command = test::Letters(test::PdfText(CommandPdf(pages)));
+        for (const char* line : lines) QVERIFY2(command.find(test::Letters(line)) != std::string::npos, line);
+        // Qt's PDF maps a shaped Arabic letter back to its presentation form (U+FEE3 for the
+        // middle form of meem) and some ideographs to their Kangxi radical (U+2F49 for 月):
+        // the same characters under compatibility normalization (NFKC).
+        const auto nfkc = [](const std::string& text) {
+            return QString::fromStdString(text).normalized(QString::NormalizationForm_KC);
+        };
+        QCOMPARE(nfkc(window), nfkc(command));
     }
 
     // The export writes exactly the bytes of the command's PDF printer; a folder that does not
