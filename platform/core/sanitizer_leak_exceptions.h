@@ -17,4 +17,10 @@ extern "C" __attribute__((weak, visibility("default"), used)) const char* __lsan
            "leak:libglib-2.0.so\n"
            "leak:libgobject-2.0.so\n";
 }
+
+// Without the table of exceptions used at exit, which would add lines to a program's standard
+// error that its tests read.
+extern "C" __attribute__((weak, visibility("default"), used)) const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
