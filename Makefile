@@ -13,7 +13,7 @@ CMAKE_ARGS ?=
 PACKAGES := cmake make g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
             desktop-file-utils appstream fonts-dejavu-core tzdata libhowardhinnant-date-dev \
             libfontconfig-dev python3-icalendar libicu-dev groff-base \
-            poppler-utils
+            poppler-utils qpdf libcairo2-dev libpango1.0-dev fonts-dejavu-extra fonts-noto-cjk
 
 .PHONY: run test bench asan-test install clean deps configure build
 

@@ -11,7 +11,7 @@
 #include "app/core/month_page_layout.h"
 #include "app/core/region_month.h"
 #include "history/core/written_date.h"
-#include "platform/core/pdf_writer.h"
+#include "platform/print/pango_pdf_printer.h"
 
 using namespace chronel;
 
@@ -55,7 +55,9 @@ void BM_RegionYear1752(benchmark::State& state) {
 }
 BENCHMARK(BM_RegionYear1752)->Unit(benchmark::kMicrosecond);
 
-// The page of 1752 from its months: the layout (text widths, wrapped notes) and the PDF bytes.
+// The page of 1752 from its months: the layout (text widths, wrapped notes) and the PDF bytes,
+// with a new printer each time as each run of the command has (the fonts opened and shaped
+// again; fontconfig's configuration is read once a process).
 void BM_YearPagePdf1752(benchmark::State& state) {
     const CRegion* region = England();
     if (!region) return state.SkipWithError("Data/Transitions.txt did not load");
@@ -67,7 +69,8 @@ void BM_YearPagePdf1752(benchmark::State& state) {
     source.source = "United Kingdom";
     source.regionSheet = true;
     for (auto _ : state) {
-        const std::string pdf = WritePdf(LayoutMonthPages(source));
+        PangoPdfPrinter printer;
+        const std::string pdf = printer.Write(LayoutMonthPages(source, printer), nullptr);
         benchmark::DoNotOptimize(pdf.data());
     }
 }

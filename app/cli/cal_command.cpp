@@ -7,12 +7,15 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 #include <unistd.h>
 
 #include "app/cli/arguments.h"
 #include "app/cli/calendar_options.h"
 #include "app/cli/city_lookup.h"
 #include "app/cli/json_sink.h"
+#include "app/cli/pdf_printer_module.h"
 #include "app/cli/subcommand.h"
 #include "app/core/sheet_notes.h"
 #include "app/core/today.h"
@@ -26,7 +29,6 @@
 #include "history/core/written_date.h"
 #include "history/core/written_date_text.h"
 #include "platform/core/data_dir.h"
-#include "platform/core/pdf_writer.h"
 #include "platform/core/quoted_argument.h"
 
 namespace chronel {
@@ -52,6 +54,11 @@ const char kCalHelp[] =
     "  --help          show this help\n";
 
 namespace {
+
+// The PDF printer missing or failing: a message and status 1, not a usage error.
+struct PrintError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 constexpr std::int64_t kLastRegionYear = 9999;
 constexpr std::int64_t kYearLimit = 1000000;
@@ -354,10 +361,57 @@ MonthPageSource CalPageSource(const CalCommand& command, const std::vector<Sheet
     return source;
 }
 
+namespace {
+
+// U+05D0 (א), as a message names a character.
+std::string CharacterName(char32_t c) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    std::string utf8;
+    const auto u = static_cast<unsigned>(c);
+    if (u < 0x80) {
+        utf8 += static_cast<char>(u);
+    } else if (u < 0x800) {
+        utf8 += static_cast<char>(0xC0 | (u >> 6));
+        utf8 += static_cast<char>(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        utf8 += static_cast<char>(0xE0 | (u >> 12));
+        utf8 += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        utf8 += static_cast<char>(0xF0 | (u >> 18));
+        utf8 += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+        utf8 += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (u & 0x3F));
+    }
+    return std::string(code) + " (" + utf8 + ")";
+}
+
+// The page laid out with the widths the printer will draw; the characters no installed font
+// has are named once on standard error (the page shows a missing-glyph box for each).
+void WritePdfSheet(const CalCommand& command, const std::vector<SheetMonth>& months, std::string& out) {
+    std::string error;
+    const std::unique_ptr<PdfPrinter> printer = LoadPdfPrinter(&error);
+    if (!printer) throw PrintError(error);
+    std::u32string unshown;
+    const PrintedPages pages = LayoutMonthPages(CalPageSource(command, months), *printer);
+    try {
+        out += printer->Write(pages, &unshown);
+    } catch (const std::runtime_error& e) {
+        throw PrintError(e.what());
+    }
+    if (unshown.empty()) return;
+    std::string names;
+    for (const char32_t c : unshown) names += (names.empty() ? "" : ", ") + CharacterName(c);
+    std::cerr << "chronel cal: no installed font has " << names << "; printed as a missing-glyph box\n";
+}
+
+}  // namespace
+
 void WriteCalendarSheet(const CalCommand& command, const std::vector<SheetMonth>& months, std::string& out,
                         bool markToday) {
     if (command.pdf)
-        out += WritePdf(LayoutMonthPages(CalPageSource(command, months)));
+        WritePdfSheet(command, months, out);
     else if (command.json)
         WriteJson(command, months, out);
     else
@@ -376,12 +430,17 @@ int RunCalCommand(const std::vector<std::string>& args) {
                       command.json || command.pdf);  // the text sheet shows no Moon
         if (command.pdf && command.outputFile.empty() && isatty(fileno(stdout)))
             throw UsageError("refusing to write PDF to a terminal; use -o FILE or redirect");
-        if (command.outputFile.empty()) {
-            WriteCalendarSheet(command, months, out.Buffer(), !command.json && isatty(fileno(stdout)));
-            return 0;
-        }
         std::string text;
-        WriteCalendarSheet(command, months, text, false);
+        try {
+            if (command.outputFile.empty()) {
+                WriteCalendarSheet(command, months, out.Buffer(), !command.json && isatty(fileno(stdout)));
+                return 0;
+            }
+            WriteCalendarSheet(command, months, text, false);
+        } catch (const PrintError& e) {
+            std::cerr << "chronel cal: " << e.what() << '\n';
+            return 1;
+        }
         errno = 0;
         std::FILE* file = std::fopen(command.outputFile.c_str(), "wb");
         const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();

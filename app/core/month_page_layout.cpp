@@ -7,7 +7,7 @@
 
 #include "app/core/sheet_notes.h"
 #include "astro/core/lunar_phases.h"
-#include "platform/core/helvetica_metrics.h"
+#include "platform/core/text_measure.h"
 
 namespace chronel {
 
@@ -64,7 +64,8 @@ DiscFill PhaseFill(int phase) {
 }
 
 // The words of text in lines no wider than width points.
-std::vector<std::string> Wrap(const std::string& text, TextFace face, double size, double width) {
+std::vector<std::string> Wrap(const TextMeasure& measure, const std::string& text, TextFace face, double size,
+                              double width) {
     std::vector<std::string> lines;
     std::string line;
     std::size_t i = 0;
@@ -73,7 +74,7 @@ std::vector<std::string> Wrap(const std::string& text, TextFace face, double siz
         const std::string word = text.substr(i, space == std::string::npos ? std::string::npos : space - i);
         i = space == std::string::npos ? text.size() : space + 1;
         const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && TextWidth(longer, face, size) > width) {
+        if (!line.empty() && measure.Width(longer, face, size) > width) {
             lines.push_back(line);
             line = word;
         } else {
@@ -85,8 +86,8 @@ std::vector<std::string> Wrap(const std::string& text, TextFace face, double siz
 }
 
 // size, or smaller so that text is no wider than width points (a long region's title).
-double FittedSize(const std::string& text, TextFace face, double size, double width) {
-    const double w = TextWidth(text, face, size);
+double FittedSize(const TextMeasure& measure, const std::string& text, TextFace face, double size, double width) {
+    const double w = measure.Width(text, face, size);
     return w > width ? size * width / w : size;
 }
 
@@ -111,7 +112,7 @@ std::vector<std::string> NotesOf(const MonthPageSource& source, const SheetMonth
 
 // What the marks mean, in lines across the bottom of the page, the last at baseline y. Returns
 // the top of the legend.
-double AddLegend(PrintedPage& page, const MonthPageSource& source, double y, double size) {
+double AddLegend(PrintedPage& page, const MonthPageSource& source, const TextMeasure& measure, double y, double size) {
     bool easter = false, otherYear = false;
     for (const SheetMonth& m : source.months)
         for (const SheetDay& d : m.days) {
@@ -133,7 +134,7 @@ double AddLegend(PrintedPage& page, const MonthPageSource& source, double y, dou
     items.push_back({std::nullopt, false, source.mondayFirst ? "Wk: ISO 8601 week" : "Wk: ISO 8601 week of the Monday"});
     const double r = size * 0.38, gap = size * 1.6;
     const auto widthOf = [&](const Item& it) {
-        return (it.disc || it.cross ? r * 2 + size * 0.4 : 0) + TextWidth(it.text, it.face, size);
+        return (it.disc || it.cross ? r * 2 + size * 0.4 : 0) + measure.Width(it.text, it.face, size);
     };
     // Items in lines no wider than the space between the margins.
     std::vector<std::vector<const Item*>> lines(1);
@@ -161,7 +162,7 @@ double AddLegend(PrintedPage& page, const MonthPageSource& source, double y, dou
                 x += 2 * r + size * 0.4;
             }
             AddText(page, x, baseline, size, it->face, TextAlign::Left, it->text, 0);
-            x += TextWidth(it->text, it->face, size) + gap;
+            x += measure.Width(it->text, it->face, size) + gap;
         }
         baseline += size * 1.5;
     }
@@ -263,11 +264,11 @@ std::size_t MaxWeeks(const MonthPageSource& source) {
     return n;
 }
 
-PrintedPage MonthPage(const MonthPageSource& source, const SheetMonth& m) {
+PrintedPage MonthPage(const MonthPageSource& source, const TextMeasure& measure, const SheetMonth& m) {
     PrintedPage page;
     const double width = page.width - 2 * kMargin;
     const std::string title = MonthPageTitle(source, &m);
-    AddText(page, page.width / 2, 78, FittedSize(title, TextFace::Bold, 24, width), TextFace::Bold, TextAlign::Center,
+    AddText(page, page.width / 2, 78, FittedSize(measure, title, TextFace::Bold, 24, width), TextFace::Bold, TextAlign::Center,
             title);
     AddText(page, page.width / 2, 98, 10, TextFace::Regular, TextAlign::Center,
             std::string("Weeks begin on ") + (source.mondayFirst ? "Monday" : "Sunday") + ".", 0.3);
@@ -275,19 +276,19 @@ PrintedPage MonthPage(const MonthPageSource& source, const SheetMonth& m) {
     const GridStyle style{26, 22, std::min(88.0, 520.0 / static_cast<double>(weeks)), 22, 10.5, true, true};
     double y = AddMonthGrid(page, source, m, kMargin, 120, width, style) + 24;
     for (const std::string& note : NotesOf(source, m))
-        for (const std::string& l : Wrap(note, TextFace::Regular, 12, width)) {
+        for (const std::string& l : Wrap(measure, note, TextFace::Regular, 12, width)) {
             AddText(page, kMargin, y, 12, TextFace::Regular, TextAlign::Left, l);
             y += 16;
         }
-    AddLegend(page, source, page.height - kMargin, 9);
+    AddLegend(page, source, measure, page.height - kMargin, 9);
     return page;
 }
 
-PrintedPage YearPage(const MonthPageSource& source) {
+PrintedPage YearPage(const MonthPageSource& source, const TextMeasure& measure) {
     PrintedPage page;
     const double width = page.width - 2 * kMargin;
     const std::string title = MonthPageTitle(source, nullptr);
-    AddText(page, page.width / 2, 66, FittedSize(title, TextFace::Bold, 20, width), TextFace::Bold, TextAlign::Center,
+    AddText(page, page.width / 2, 66, FittedSize(measure, title, TextFace::Bold, 20, width), TextFace::Bold, TextAlign::Center,
             title);
     AddText(page, page.width / 2, 82, 8.5, TextFace::Regular, TextAlign::Center,
             std::string("Weeks begin on ") + (source.mondayFirst ? "Monday" : "Sunday") + ".", 0.3);
@@ -296,7 +297,7 @@ PrintedPage YearPage(const MonthPageSource& source) {
     const std::size_t down = (count + across - 1) / across;
     const double gutter = 16;
     const double blockWidth = (width - gutter * static_cast<double>(across - 1)) / static_cast<double>(across);
-    const double top = 100, bottom = AddLegend(page, source, page.height - kMargin, 8) - 10;
+    const double top = 100, bottom = AddLegend(page, source, measure, page.height - kMargin, 8) - 10;
     const double blockHeight = (bottom - top) / static_cast<double>(down);
     const double rowHeight = std::min(17.0, (blockHeight - 62) / static_cast<double>(MaxWeeks(source)));
     const double numberSize = across == 3 ? 8.5 : 7.5;
@@ -307,11 +308,11 @@ PrintedPage YearPage(const MonthPageSource& source) {
         const double y0 = top + static_cast<double>(i / across) * blockHeight;
         const std::string name = m.name + (m.leapMonth ? " (leap)" : "");
         AddText(page, x + style.weekColumn + (blockWidth - style.weekColumn) / 2, y0 + 10,
-                FittedSize(name, TextFace::Bold, 10.5, blockWidth - style.weekColumn), TextFace::Bold,
+                FittedSize(measure, name, TextFace::Bold, 10.5, blockWidth - style.weekColumn), TextFace::Bold,
                 TextAlign::Center, name);
         double y = AddMonthGrid(page, source, m, x, y0 + 15, blockWidth, style) + 8;
         for (const std::string& note : NotesOf(source, m))
-            for (const std::string& l : Wrap(note, TextFace::Regular, 6.5, blockWidth)) {
+            for (const std::string& l : Wrap(measure, note, TextFace::Regular, 6.5, blockWidth)) {
                 AddText(page, x, y, 6.5, TextFace::Regular, TextAlign::Left, l);
                 y += 7.8;
             }
@@ -326,15 +327,15 @@ std::string MonthPageTitle(const MonthPageSource& source, const SheetMonth* mont
     return source.sheetYear + ", " + source.source;
 }
 
-PrintedPages LayoutMonthPages(const MonthPageSource& source) {
+PrintedPages LayoutMonthPages(const MonthPageSource& source, const TextMeasure& measure) {
     PrintedPages pages;
     if (source.wholeYear || source.months.empty()) {
         pages.title = MonthPageTitle(source, nullptr);
-        pages.pages.push_back(YearPage(source));
+        pages.pages.push_back(YearPage(source, measure));
         return pages;
     }
     pages.title = MonthPageTitle(source, &source.months.front());
-    for (const SheetMonth& m : source.months) pages.pages.push_back(MonthPage(source, m));
+    for (const SheetMonth& m : source.months) pages.pages.push_back(MonthPage(source, measure, m));
     return pages;
 }
 

@@ -274,7 +274,7 @@ QString MonthDlg::Notes() const { return notes_->text(); }
 
 // The page shown as the printed page lays it out (month_page_layout.h): the month's days
 // without today, which a page read later does not mark.
-PrintedPages MonthDlg::PagesToPrint() const {
+MonthPageSource MonthDlg::PageSource() const {
     MonthPageSource printed;
     SheetMonth month = page_.sheet;
     for (SheetDay& d : month.days) d.today = false;
@@ -284,8 +284,10 @@ PrintedPages MonthDlg::PagesToPrint() const {
     printed.source = source.calendar && source.region.empty() ? std::string(source.calendar->Name()) : source.region;
     printed.regionSheet = !source.region.empty();
     printed.mondayFirst = MondayFirst();
-    return LayoutMonthPages(printed);
+    return printed;
 }
+
+PrintedPages MonthDlg::PagesToPrint() const { return LayoutMonthPages(PageSource(), PainterTextMeasure()); }
 
 void MonthDlg::PrintMonth() {
     if (hasPage_) PrintMonthPages(this, PagesToPrint());
@@ -295,7 +297,7 @@ void MonthDlg::ExportMonthPdf() {
     if (!hasPage_) return;
     QString name = Title() + QStringLiteral(".pdf");
     name.replace(QLatin1Char('/'), QLatin1Char('-'));  // "1750/51" is no folder
-    chronel::ExportMonthPdf(this, PagesToPrint(), name);
+    chronel::ExportMonthPdf(this, PageSource(), name);
 }
 
 }  // namespace chronel

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/core/month_page.h"
+#include "app/core/month_page_layout.h"
 #include "platform/core/printed_page.h"
 
 class QCheckBox;
@@ -69,7 +70,9 @@ public:
     QString Title() const;
     QString Notes() const;  // the sentences under the grid, one a line
 
-    // The month shown as printed pages (one; today unmarked).
+    // What the printed page of the month shown shows (today unmarked).
+    MonthPageSource PageSource() const;
+    // The month shown as printed pages (one), laid out for the printer's painter.
     PrintedPages PagesToPrint() const;
 
 public slots:

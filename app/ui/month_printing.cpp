@@ -3,13 +3,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
 #include <algorithm>
+#include <exception>
 
-#include "platform/core/pdf_writer.h"
+#include "platform/print/pango_pdf_printer.h"
 #include "platform/ui/message_box.h"
 
 namespace chronel {
@@ -21,15 +23,20 @@ QColor Gray(double level) {
     return QColor::fromRgbF(static_cast<float>(g), static_cast<float>(g), static_cast<float>(g));
 }
 
-// Helvetica where the system has it; fontconfig gives a sans serif of the same widths
-// (Nimbus Sans, Liberation Sans) or the nearest.
-QFont PageFont(const PageText& t, const QPaintDevice* device) {
-    QFont font(QStringLiteral("Helvetica"));
+QFont PageFont(TextFace face) {
+    QFont font(QString::fromLatin1(kPageFontFamily));
     font.setStyleHint(QFont::SansSerif);
-    font.setBold(t.face == TextFace::Bold);
-    font.setItalic(t.face == TextFace::Italic);
-    // The painter's scale maps points to device units, so a font of t.size logical units is
-    // t.size points on the paper: a point size of t.size * 72 / dpi does that.
+    font.setBold(face == TextFace::Bold);
+    font.setItalic(face == TextFace::Italic);
+    // Advances as on paper, not rounded to a screen's pixels.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// The painter's scale maps points to device units, so a font of size logical units is size
+// points on the paper: a point size of size * 72 / dpi does that.
+QFont PageFont(const PageText& t, const QPaintDevice* device) {
+    QFont font = PageFont(t.face);
     const int dpi = device ? device->logicalDpiY() : 72;
     font.setPointSizeF(t.size * 72.0 / (dpi > 0 ? dpi : 72));
     return font;
@@ -83,22 +90,24 @@ void PaintPrintedPage(QPainter& painter, const PrintedPage& page, double pointsT
     painter.restore();
 }
 
-void PrintMonthPages(QWidget* parent, const PrintedPages& pages) {
-    if (pages.pages.empty()) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(QString::fromStdString(pages.title));
-    // The page description has its own margins: draw from the paper's corner.
-    printer.setFullPage(true);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QObject::tr("Print %1").arg(QString::fromStdString(pages.title)));
-    if (dialog.exec() != QDialog::Accepted) return;
+double PainterTextMeasure::Width(std::string_view utf8, TextFace face, double size) const {
+    // An image of 72 dots an inch: one pixel a point. Measured at 100 points and scaled, so
+    // that no rounding of a small size's metrics enters.
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(2835);  // 72.009 dpi
+        image.setDotsPerMeterY(2835);
+        return image;
+    }();
+    QFont font = PageFont(face);
+    font.setPointSizeF(100.0 * 72.0 / device.logicalDpiY());
+    const QFontMetricsF metrics(font, &device);
+    return metrics.horizontalAdvance(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))) * size / 100.0;
+}
+
+bool PrintPages(QPrinter& printer, const PrintedPages& pages) {
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        ShowMessageBox(parent, QObject::tr("The printer could not be started."));
-        return;
-    }
+    if (!painter.begin(&printer)) return false;
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
     for (std::size_t i = 0; i < pages.pages.size(); ++i) {
         const PrintedPage& page = pages.pages[i];
@@ -112,10 +121,32 @@ void PrintMonthPages(QWidget* parent, const PrintedPages& pages) {
         painter.restore();
     }
     painter.end();
+    return true;
 }
 
-bool SaveMonthPdf(const QString& fileName, const PrintedPages& pages, QString* error) {
-    const std::string bytes = WritePdf(pages);
+void PrintMonthPages(QWidget* parent, const PrintedPages& pages) {
+    if (pages.pages.empty()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(QString::fromStdString(pages.title));
+    // The page description has its own margins: draw from the paper's corner.
+    printer.setFullPage(true);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QObject::tr("Print %1").arg(QString::fromStdString(pages.title)));
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!PrintPages(printer, pages)) ShowMessageBox(parent, QObject::tr("The printer could not be started."));
+}
+
+bool SaveMonthPdf(const QString& fileName, const MonthPageSource& source, QString* error) {
+    std::string bytes;
+    try {
+        PangoPdfPrinter printer;
+        bytes = printer.Write(LayoutMonthPages(source, printer), nullptr);
+    } catch (const std::exception& e) {
+        if (error) *error = QString::fromUtf8(e.what());
+        return false;
+    }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
@@ -127,13 +158,13 @@ bool SaveMonthPdf(const QString& fileName, const PrintedPages& pages, QString* e
     return true;
 }
 
-void ExportMonthPdf(QWidget* parent, const PrintedPages& pages, const QString& suggestedFileName) {
+void ExportMonthPdf(QWidget* parent, const MonthPageSource& source, const QString& suggestedFileName) {
     QString name = QFileDialog::getSaveFileName(parent, QObject::tr("Export PDF"), suggestedFileName,
                                                 QObject::tr("PDF files (*.pdf)"));
     if (name.isEmpty()) return;
     if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
     QString error;
-    if (!SaveMonthPdf(name, pages, &error))
+    if (!SaveMonthPdf(name, source, &error))
         ShowMessageBox(parent, QObject::tr("The PDF could not be written to %1:\n%2").arg(name, error));
 }
 

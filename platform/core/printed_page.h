@@ -1,9 +1,9 @@
 #pragma once
-// A page to print as a list of simple drawing primitives, toolkit-free: what the PDF writer
-// (pdf_writer.h) writes and a window's painter draws, the same for both.
+// A page to print as a list of simple drawing primitives, toolkit-free: what the PDF printer
+// (pdf_printer.h) writes and a window's painter draws, the same for both.
 //
 // Units: points (1/72 inch). The origin is the page's top-left corner and y grows downwards
-// (the PDF writer turns it over). Gray levels run from 0 (black) to 1 (white).
+// (a PDF's own space is turned over). Gray levels run from 0 (black) to 1 (white).
 
 #include <string>
 #include <vector>
@@ -14,8 +14,10 @@ inline constexpr double kA4WidthPoints = 595.276;   // 210 mm
 inline constexpr double kA4HeightPoints = 841.890;  // 297 mm
 
 enum class TextAlign { Left, Center, Right };
-// The standard PDF fonts Helvetica, Helvetica-Bold and Helvetica-Oblique.
+// Faces of the page's sans serif, kPageFontFamily, found through fontconfig; a character it
+// lacks is taken from another installed font that has it (a CJK font for Chinese).
 enum class TextFace { Regular, Bold, Italic };
+inline constexpr const char* kPageFontFamily = "DejaVu Sans";
 
 struct PageText {
     double x = 0;         // the left end, middle or right end of the run, as align says
@@ -24,7 +26,7 @@ struct PageText {
     TextFace face = TextFace::Regular;
     TextAlign align = TextAlign::Left;
     double gray = 0;      // 0 black .. 1 white
-    std::string text;     // UTF-8; what Windows-1252 cannot show is printed as '?'
+    std::string text;     // UTF-8, any script; right-to-left runs are set right to left
 };
 
 struct PageLine {

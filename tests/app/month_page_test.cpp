@@ -10,12 +10,11 @@
 #include <sstream>
 #include <string>
 
-#include "../platform/pdf_structure.h"
+#include "../platform/pdf_tools.h"
 #include "app/cli/cal_command.h"
 #include "app/core/catalogues.h"
 #include "app/core/month_page_layout.h"
-#include "platform/core/helvetica_metrics.h"
-#include "platform/core/pdf_writer.h"
+#include "platform/print/pango_pdf_printer.h"
 
 namespace chronel {
 namespace {
@@ -30,19 +29,23 @@ const Catalogues& Shipped() {
     return c;
 }
 
+// The printer `chronel cal --format pdf` lays its pages out with and writes them.
+PangoPdfPrinter& Printer() {
+    static PangoPdfPrinter printer;
+    return printer;
+}
+
+PrintedPages Layout(const MonthPageSource& source) { return LayoutMonthPages(source, Printer()); }
+
 // The command's page, as `chronel cal ARGS --format pdf` lays it out.
 MonthPageSource SourceOf(const std::vector<std::string>& args) {
     const CalCommand command = ParseCalCommand(args, Shipped());
     return CalPageSource(command, CalMonths(command, Shipped(), std::nullopt));
 }
 
-std::string Pdf(std::vector<std::string> args) {
-    args.insert(args.end(), {"--format", "pdf"});
-    const CalCommand command = ParseCalCommand(args, Shipped());
-    std::string out;
-    WriteCalendarSheet(command, CalMonths(command, Shipped(), std::nullopt), out, false);
-    return out;
-}
+// The bytes `chronel cal ARGS --format pdf` writes (the command loads the same printer from its
+// module).
+std::string Pdf(const std::vector<std::string>& args) { return Printer().Write(Layout(SourceOf(args)), nullptr); }
 
 bool HasText(const PrintedPage& page, const std::string& text) {
     return std::any_of(page.texts.begin(), page.texts.end(), [&](const PageText& t) { return t.text == text; });
@@ -61,7 +64,7 @@ std::vector<std::pair<std::string, TextFace>> DayNumbers(const PrintedPage& page
 // England's reform month: the gap's days are absent, with the sentence under the month and a
 // heavy bar between 2 and 14; the three principal phases of the month are discs in their days.
 TEST(MonthPage, TheReformMonthOfEngland) {
-    const PrintedPages pages = LayoutMonthPages(SourceOf({"--region", "United Kingdom", "9", "1752"}));
+    const PrintedPages pages = Layout(SourceOf({"--region", "United Kingdom", "9", "1752"}));
     ASSERT_EQ(pages.pages.size(), 1u);
     const PrintedPage& page = pages.pages[0];
     EXPECT_EQ(pages.title, "September 1752, United Kingdom");
@@ -82,7 +85,7 @@ TEST(MonthPage, TheReformMonthOfEngland) {
 
 // March 1751: days to the 24th written 1750/51, italic and labelled; the 25th on, bold.
 TEST(MonthPage, DaysOfAnotherYearNumberAreItalic) {
-    const PrintedPage page = LayoutMonthPages(SourceOf({"--region", "United Kingdom", "3", "1751"})).pages.at(0);
+    const PrintedPage page = Layout(SourceOf({"--region", "United Kingdom", "3", "1751"})).pages.at(0);
     for (const auto& [text, face] : DayNumbers(page, 22))
         EXPECT_EQ(face, std::stoi(text) <= 24 ? TextFace::Italic : TextFace::Bold) << text;
     EXPECT_EQ(std::count_if(page.texts.begin(), page.texts.end(), [](const PageText& t) { return t.text == "1750/51"; }), 24);
@@ -110,7 +113,7 @@ TEST(MonthPage, AYearIsOnePage) {
          4},
     };
     for (const auto& c : cases) {
-        const PrintedPages pages = LayoutMonthPages(SourceOf(c.args));
+        const PrintedPages pages = Layout(SourceOf(c.args));
         ASSERT_EQ(pages.pages.size(), 1u) << c.args.back();
         const PrintedPage& page = pages.pages[0];
         std::set<double> columns;
@@ -122,7 +125,7 @@ TEST(MonthPage, AYearIsOnePage) {
         EXPECT_EQ(columns.size(), c.across) << c.args.back();
         EXPECT_TRUE(HasText(page, "Easter Sunday")) << c.args.back();
     }
-    const PrintedPage uk = LayoutMonthPages(SourceOf({"--region", "United Kingdom", "1752"})).pages.at(0);
+    const PrintedPage uk = Layout(SourceOf({"--region", "United Kingdom", "1752"})).pages.at(0);
     EXPECT_TRUE(HasText(uk, "1752, United Kingdom"));
 }
 
@@ -143,10 +146,10 @@ TEST(MonthPage, EverythingStaysWithinTheMargins) {
         {"1"},
     };
     for (const auto& args : commands) {
-        const PrintedPages pages = LayoutMonthPages(SourceOf(args));
+        const PrintedPages pages = Layout(SourceOf(args));
         for (const PrintedPage& page : pages.pages) {
             for (const PageText& t : page.texts) {
-                const double width = TextWidth(t.text, t.face, t.size);
+                const double width = Printer().Width(t.text, t.face, t.size);
                 const double left = t.x - (t.align == TextAlign::Center ? width / 2 : t.align == TextAlign::Right ? width : 0);
                 EXPECT_GE(left, 36) << args[0] << " " << args.back() << ": " << t.text;
                 EXPECT_LE(left + width, page.width - 36) << args[0] << " " << args.back() << ": " << t.text;
@@ -165,27 +168,26 @@ TEST(MonthPage, EverythingStaysWithinTheMargins) {
 // A page is read on other days: a day marked today draws the same page.
 TEST(MonthPage, TodayIsNotMarked) {
     MonthPageSource source = SourceOf({"--region", "United Kingdom", "9", "1752"});
-    const std::string plain = test::ReadPdfStructure(Pdf({"--region", "United Kingdom", "9", "1752"})).streams.at(0);
+    const std::string plain = Pdf({"--region", "United Kingdom", "9", "1752"});
     source.months[0].days[5].today = true;
-    const std::string marked = test::ReadPdfStructure(WritePdf(LayoutMonthPages(source))).streams.at(0);
-    EXPECT_EQ(plain, marked);
+    EXPECT_EQ(plain, Printer().Write(Layout(source), nullptr));
 }
 
-// The bytes of `chronel cal --format pdf`: a sound file of one page whose content stream has
-// the title and the gap's sentence, for a month and for a year.
+// The file of `chronel cal --format pdf`: a sound file of one page with the title and the gap's
+// sentence, for a month and for a year, in fonts it embeds.
 TEST(MonthPage, CalWritesAPdfOfOnePage) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--region", "United Kingdom", "9", "1752"},
           std::vector<std::string>{"--region", "United Kingdom", "1752"}}) {
         const std::string bytes = Pdf(args);
-        const test::PdfStructure pdf = test::ReadPdfStructure(bytes);
-        EXPECT_EQ(pdf.problem, "") << args.size();
-        EXPECT_EQ(pdf.pageCount, 1);
-        ASSERT_EQ(pdf.streams.size(), 1u);
-        const std::string text = test::ShownText(pdf.streams[0]);
+        const test::ToolRun check = test::QpdfCheck(bytes);
+        EXPECT_EQ(check.status, 0) << check.out;
+        EXPECT_EQ(test::PdfInfo(bytes, "Pages"), "1");
+        const std::string text = test::Words(test::PdfText(bytes));
         EXPECT_NE(text.find("The day after 2 September 1752 was 14 September 1752."), std::string::npos) << text;
-        EXPECT_NE(pdf.streams[0].find(args.size() == 4 ? "(September 1752, United Kingdom) Tj" : "(1752, United Kingdom) Tj"),
+        EXPECT_NE(text.find(args.size() == 4 ? "September 1752, United Kingdom" : "1752, United Kingdom"),
                   std::string::npos);
+        for (const std::string& font : test::PdfFonts(bytes)) EXPECT_NE(font.find(" yes yes yes "), std::string::npos) << font;
     }
 }
 

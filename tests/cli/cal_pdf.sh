@@ -1,7 +1,10 @@
 #!/bin/bash
 # chronel cal --format pdf as a user runs it: the same bytes to a file (-o) and through a
 # redirect, a PDF file by its first line, a terminal refused (status 2, standard output left
-# alone) and, where poppler-utils is installed, the texts a PDF reader extracts from the page.
+# alone) and, where poppler-utils and qpdf are installed, the texts a PDF reader extracts from
+# the page, every font embedded, the file's structure sound; and with no font at all (a
+# fontconfig configuration of no folder) the page still written, its characters named once on
+# standard error.
 # Usage: cal_pdf.sh CHRONEL (run from the repository root)
 set -u
 chronel=$1
@@ -38,6 +41,29 @@ if command -v pdftotext >/dev/null; then
   pdftotext "$dir/year.pdf" "$dir/year.txt"
   for text in "1752, United Kingdom" January December "Easter Sunday"; do
     grep -qF "$text" "$dir/year.txt" || fail "the year's page misses: $text"
+  done
+  # pdffonts: a head of two lines, then a font a line whose emb, sub and uni columns say yes.
+  for pdf in "$dir/file.pdf" "$dir/year.pdf"; do
+    fonts=$(pdffonts "$pdf" | tail -n +3)
+    [ -n "$fonts" ] || fail "no font in $pdf"
+    echo "$fonts" | grep -v " yes yes yes " && fail "a font not embedded as a subset with its Unicode map"
+  done
+fi
+cat >"$dir/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<fontconfig><cachedir>$dir/font-cache</cachedir></fontconfig>
+EOF
+FONTCONFIG_FILE="$dir/fonts.conf" run cal --region "United Kingdom" 9 1752 --format pdf -o "$dir/nofont.pdf" \
+  2>"$dir/nofont.err" || fail "no font: status $?"
+[ "$(head -n 1 "$dir/nofont.pdf")" = "%PDF-1.4" ] || fail "no font: no PDF written"
+[ "$(wc -l <"$dir/nofont.err")" -eq 1 ] || fail "no font: not one line on standard error: $(cat "$dir/nofont.err")"
+grep -q "^chronel cal: no installed font has U+0053 (S), U+0065 (e), " "$dir/nofont.err" ||
+  fail "no font: $(head -c 200 "$dir/nofont.err")"
+[ "$(grep -o "U+0031 (1)" "$dir/nofont.err" | wc -l)" -eq 1 ] || fail "no font: a character named more than once"
+
+if command -v qpdf >/dev/null; then
+  for pdf in "$dir/file.pdf" "$dir/year.pdf" "$dir/nofont.pdf"; do
+    qpdf --check "$pdf" >"$dir/check.txt" 2>&1 || fail "qpdf --check: $(cat "$dir/check.txt")"
   done
 fi
 exit $status

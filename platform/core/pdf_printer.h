@@ -1,0 +1,27 @@
+#pragma once
+// Writing pages (printed_page.h) as a PDF file with embedded fonts, behind an interface of the
+// bottom layer: the printer itself (platform/print/, cairo and Pango) is linked by the window
+// program and loaded by the command line from a module only when a PDF is asked for, so that
+// its other subcommands never load the text-shaping libraries.
+
+#include <string>
+
+#include "platform/core/printed_page.h"
+#include "platform/core/text_measure.h"
+
+namespace chronel {
+
+// Measures page text as it will write it, so lay the pages out with the printer that writes
+// them.
+class PdfPrinter : public TextMeasure {
+public:
+    // The pages as the bytes of a PDF file. Characters no installed font has are drawn as a
+    // missing-glyph box and added to *unshown (each once, in the order first met) when given.
+    virtual std::string Write(const PrintedPages& pages, std::u32string* unshown) = 0;
+};
+
+// The name of the function a printer module exports: extern "C" PdfPrinter* (void), a new
+// printer the caller owns.
+inline constexpr const char* kPdfPrinterEntry = "chronel_new_pdf_printer";
+
+}  // namespace chronel
