@@ -45,7 +45,7 @@ constexpr std::uint8_t kTabulatedMarchDay[50] = {21, 20, 20, 21, 21, 20, 20, 21,
                                                  20, 20, 21, 20, 20, 20, 21, 20, 20, 20, 20, 20, 20, 20, 20, 20};
 
 DayNumber TwentyFirstOfMarch(std::int64_t gregorianYear) {
-    return static_cast<DayNumber>(GregorianToJD(21, 3, static_cast<int>(gregorianYear)) + 0.5);
+    return DayNumberOf(GregorianToJD(21, 3, static_cast<int>(gregorianYear)));
 }
 
 DayNumber NawRuzOfYear(std::int64_t year) {
@@ -60,7 +60,7 @@ DayNumber BahaiCalendar::NawRuzByEquinox(std::int64_t year) {
     const double equinox = MarchEquinox(static_cast<int>(year + kGregorianOffset)).jdUt;
     // The civil day at Tehran's clock that holds the equinox; if the equinox comes after that
     // day's sunset, it falls in the Bahá'í day that the sunset begins, the next civil day's.
-    const auto day = static_cast<DayNumber>(std::floor(equinox + kTehranZone / 24 + 0.5));
+    const auto day = DayNumberOf(equinox + kTehranZone / 24);
     const std::optional<double> sunset = SunsetUt(day, kTehranZone, kTehranLatitude, kTehranLongitude);
     return sunset && equinox >= *sunset ? day + 1 : day;
 }
@@ -72,9 +72,9 @@ const YearStarts& Starts() {
     return starts;
 }
 
-std::int64_t FirstYear() { return JDToGregorian(static_cast<double>(ChronelDayRange().first) - 0.5).year - 1 - kGregorianOffset; }
+std::int64_t FirstYear() { return JDToGregorian(MidnightOf(ChronelDayRange().first)).year - 1 - kGregorianOffset; }
 
-std::int64_t GregorianYearOf(DayNumber n) { return JDToGregorian(static_cast<double>(n) - 0.5).year; }
+std::int64_t GregorianYearOf(DayNumber n) { return JDToGregorian(MidnightOf(n)).year; }
 
 }  // namespace
 

@@ -33,13 +33,13 @@ const YearStarts& Starts() {
     return starts;
 }
 
-std::int64_t GregorianYearOf(DayNumber n) { return JDToGregorian(static_cast<double>(n) - 0.5).year; }
+std::int64_t GregorianYearOf(DayNumber n) { return JDToGregorian(MidnightOf(n)).year; }
 
 }  // namespace
 
 DayNumber FrenchRepublicanCalendar::NewYear(std::int64_t year) {
     const double equinox = SeptemberEquinox(static_cast<int>(year + kGregorianOffset)).jdUt;
-    return static_cast<DayNumber>(std::floor(LocalApparentJD(equinox, kParisObservatory) + 0.5));
+    return DayNumberOf(LocalApparentJD(equinox, kParisObservatory));
 }
 
 DayNumberRange FrenchRepublicanCalendar::Range() const {

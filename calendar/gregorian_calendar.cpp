@@ -24,9 +24,7 @@ std::vector<CalendarSystem::MonthName> TwelveNames() {
 }
 
 // JDN 0 was a Monday; g_dayNames starts at Sunday.
-std::string WeekdayName(DayNumber n) { return g_dayNames[FloorRem(n + 1, 7)]; }
-
-double Midnight(DayNumber n) { return static_cast<double>(n) - 0.5; }
+std::string WeekdayName(DayNumber n) { return std::string(g_dayNames[FloorRem(n + 1, 7)]); }
 
 CalendarDay FromDate(const CalendarDate& d) { return {d.year, d.month, d.day, false}; }
 
@@ -37,9 +35,9 @@ std::vector<CalendarMonth> GregorianCalendar::MonthsOf(std::int64_t year) const 
 }
 std::vector<CalendarSystem::MonthName> GregorianCalendar::MonthNames() const { return TwelveNames(); }
 std::string GregorianCalendar::DayName(DayNumber n) const { return WeekdayName(n); }
-CalendarDay GregorianCalendar::FromDayNumber(DayNumber n) const { return FromDate(JDToGregorian(Midnight(n))); }
+CalendarDay GregorianCalendar::FromDayNumber(DayNumber n) const { return FromDate(JDToGregorian(MidnightOf(n))); }
 DayNumber GregorianCalendar::ToDayNumberUnchecked(const CalendarDay& d) const {
-    return static_cast<DayNumber>(GregorianToJD(d.day, d.month, static_cast<int>(d.year)) + 0.5);
+    return DayNumberOf(GregorianToJD(d.day, d.month, static_cast<int>(d.year)));
 }
 
 std::vector<CalendarMonth> JulianCalendar::MonthsOf(std::int64_t year) const {
@@ -48,9 +46,9 @@ std::vector<CalendarMonth> JulianCalendar::MonthsOf(std::int64_t year) const {
 }
 std::vector<CalendarSystem::MonthName> JulianCalendar::MonthNames() const { return TwelveNames(); }
 std::string JulianCalendar::DayName(DayNumber n) const { return WeekdayName(n); }
-CalendarDay JulianCalendar::FromDayNumber(DayNumber n) const { return FromDate(JDToJulian(Midnight(n))); }
+CalendarDay JulianCalendar::FromDayNumber(DayNumber n) const { return FromDate(JDToJulian(MidnightOf(n))); }
 DayNumber JulianCalendar::ToDayNumberUnchecked(const CalendarDay& d) const {
-    return static_cast<DayNumber>(JulianToJD(d.day, d.month, static_cast<int>(d.year)) + 0.5);
+    return DayNumberOf(JulianToJD(d.day, d.month, static_cast<int>(d.year)));
 }
 
 std::string GregorianCalendar::MonthNameIn(std::int64_t, int month, bool) const {

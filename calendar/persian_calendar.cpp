@@ -34,7 +34,7 @@ int MonthLength(int month, std::int64_t year) {
     return static_cast<int>(Starts().Start(year + 1) - Starts().Start(year)) - 336;
 }
 
-std::int64_t GregorianYearOf(DayNumber n) { return JDToGregorian(static_cast<double>(n) - 0.5).year; }
+std::int64_t GregorianYearOf(DayNumber n) { return JDToGregorian(MidnightOf(n)).year; }
 
 }  // namespace
 

@@ -23,7 +23,7 @@ const char kCalendarsHelp[] =
 namespace {
 
 std::string GregorianText(DayNumber n) {
-    const CalendarDate d = JDToGregorian(static_cast<double>(n) - 0.5);
+    const CalendarDate d = JDToGregorian(MidnightOf(n));
     return std::to_string(d.year) + "-" + (d.month < 10 ? "0" : "") + std::to_string(d.month) + "-" +
            (d.day < 10 ? "0" : "") + std::to_string(d.day);
 }

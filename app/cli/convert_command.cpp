@@ -9,6 +9,7 @@
 #include "app/cli/calendar_options.h"
 #include "app/cli/city_lookup.h"
 #include "app/cli/clue_conversion.h"
+#include "calendar/day_numbers.h"
 #include "history/core/dating_clue_readers.h"
 #include "calendar/calendar_date_text.h"
 #include "app/cli/subcommand.h"
@@ -177,7 +178,7 @@ void WriteCalendarConversion(const ConvertCommand& command, Output& out) {
     if (!parsed.date) throw UsageError(parsed.error);
     const DayLookup lookup = calendar.ToDayNumber(*parsed.date);
     std::optional<DatePanelTexts> day;
-    if (lookup.day) day = FormatDatePanelsAt(static_cast<double>(*lookup.day) - 0.5);
+    if (lookup.day) day = FormatDatePanelsAt(MidnightOf(*lookup.day));
     const auto write = [&](FieldSink& sink) { WriteFoundDay(sink, *day); };
     std::string& b = out.Buffer();
     switch (command.format) {

@@ -14,6 +14,7 @@
 #include "app/core/day_engine.h"
 #include "app/core/day_text.h"
 #include "app/core/today.h"
+#include "calendar/day_numbers.h"
 #include "history/core/region_lookup.h"
 #include "history/core/region_names.h"
 #include "platform/core/quoted_argument.h"
@@ -130,7 +131,7 @@ DayCommand ParseDayCommand(const std::vector<std::string>& args, const Catalogue
         } else if (auto v = in.Option("--julian")) {
             setDate("--julian", JulianOption(ParseDateOption(*v, "--julian")));
         } else if (auto v = in.Option("--date")) {
-            setDate("--date", static_cast<double>(KeyedDateOption(*v, "--date")) - 0.5);
+            setDate("--date", MidnightOf(KeyedDateOption(*v, "--date")));
         } else if (auto v = in.Option("--calendars")) {
             command.first.options.calendars = true;
             command.first.options.calendarKeys = CalendarListOption(*v, "--calendars");

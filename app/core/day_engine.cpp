@@ -5,6 +5,7 @@
 #include "astro/core/almanac_year.h"
 #include "astro/core/clock_rise_set.h"
 #include "astro/core/delta_t.h"
+#include "calendar/day_numbers.h"
 #include "history/core/feasts.h"
 #include "history/core/local_date.h"
 #include "history/core/regnal_years.h"
@@ -35,7 +36,7 @@ std::shared_ptr<const PlaceClock> ResolveDayClock(const DayPlace& place) {
 LocalDateRowReport ComputeLocalDateRow(const std::string& region, const DateState& d, const Catalogues& c) {
     const CurrentDay day{d.m_jd, {d.m_julDay, d.m_julMonth, d.m_julYear}, {d.m_gregDay, d.m_gregMonth, d.m_gregYear}};
     LocalDateRowReport row{region, LocalDateRowFor(c.regions, region, day, c.eras, c.styles, g_monthNames), {}, {}, {}};
-    const auto dayNumber = static_cast<DayNumber>(std::floor(d.m_jd + 0.5));
+    const auto dayNumber = DayNumberOf(d.m_jd);
     if (c.reigns) row.regnal = RegnalYearsText(*c.reigns, region, dayNumber);
     const std::optional<std::size_t> index = FindRegionByName(c.regions, region);
     if (!index) return row;
@@ -96,7 +97,7 @@ DayReport ComputeDay(const DayQuery& query, const Catalogues& catalogues) {
         r.almanacTexts = FormatAlmanacTexts(*r.almanac);
     }
     if (query.options.calendars)
-        r.calendars = ComputeCalendarDates(static_cast<DayNumber>(std::floor(d.m_jd + 0.5)), r.riseSet.sun, r.riseSetTexts.sunset,
+        r.calendars = ComputeCalendarDates(DayNumberOf(d.m_jd), r.riseSet.sun, r.riseSetTexts.sunset,
                                            query.options.calendarSettings, query.options.calendarKeys);
     return r;
 }

@@ -64,7 +64,7 @@ std::vector<SheetCell> LayOutSheet(const SheetMonth& sheet, bool mondayFirst);
 int SheetRows(const std::vector<SheetCell>& cells);
 
 // "Wednesday" for weekday 0 Sunday .. 6 Saturday.
-const std::string& WeekdayName(int weekday);
+std::string WeekdayName(int weekday);
 
 // The day as the page writes it in full: "Wednesday 2 September 1752", with its era and
 // style where the region wrote them and the calendar ("Julian").

@@ -227,7 +227,7 @@ void MonthDlg::ShowKey(const std::optional<LocalMonthKey>& key) {
     } else if (!source_.region.empty() && day_) {
         // A day the region wrote no date for (before its first reckoning): its Gregorian month,
         // which the page then says had no days of the region.
-        const CurrentDay d = CurrentDayAt(static_cast<double>(*day_) - 0.5);
+        const CurrentDay d = CurrentDayAt(MidnightOf(*day_));
         k = {{}, d.gregorian.year, d.gregorian.month, false};
     } else if (source_.calendar) {
         // Outside the calendar's days: the first month of the range's nearer end.

@@ -16,11 +16,9 @@ namespace chronel {
 
 namespace {
 
-DayNumber DayOf(double midnightJd) { return static_cast<DayNumber>(std::floor(midnightJd + 0.5)); }
-
 std::vector<DayNumber> DaysOf(const WrittenDateLookup& lookup) {
     std::vector<DayNumber> days;
-    for (const Reading& r : lookup.readings) days.push_back(DayOf(r.jd));
+    for (const Reading& r : lookup.readings) days.push_back(DayNumberOf(r.jd));
     std::sort(days.begin(), days.end());
     return days;
 }
@@ -66,7 +64,7 @@ public:
         if (days.empty()) return what + " (the region had none that year)";
         std::string when;
         for (DayNumber n : days) {
-            const LocalDate local = ComputeLocalDate(m_region, CurrentDayAt(static_cast<double>(n) - 0.5), m_eras, m_styles);
+            const LocalDate local = ComputeLocalDate(m_region, CurrentDayAt(MidnightOf(n)), m_eras, m_styles);
             when += (when.empty() ? "" : " and ") + FormatLocalDate(local, m_monthNames);
         }
         return what + " (that year it was " + when + ")";
@@ -192,7 +190,7 @@ std::optional<WrittenDateLookup> TryFeastInRegnalYear(std::string_view text, con
         clues.push_back(std::move(year.clue));
         const ClueLookup found = ResolveClues(clues, context);
         WrittenDateLookup lookup;
-        for (const ClueMatch& m : found.readings) lookup.readings.push_back({static_cast<double>(m.day) - 0.5, m.local});
+        for (const ClueMatch& m : found.readings) lookup.readings.push_back({MidnightOf(m.day), m.local});
         if (lookup.readings.empty()) {
             lookup.problem = WrittenDateProblem::NotWrittenThen;
             lookup.explanation = "\"" + std::string(text) + "\": the region kept no " + std::string(left) + " in " +

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 
+#include "calendar/calendar_names.h"
 #include "calendar/day_numbers.h"
 #include "history/core/written_date.h"
 #include "history/core/written_date_text.h"
 #include "history/core/year_as_written.h"
 #include "platform/core/ascii_case.h"
 #include "platform/core/trim_space.h"
+#include "platform/core/whole_number.h"
 
 namespace chronel {
 
@@ -29,11 +30,8 @@ std::vector<std::string_view> Words(std::string_view s) {
 }
 
 std::optional<int> WholeNumber(std::string_view s) {
-    int value = 0;
-    if (s.empty() || s.size() > 9) return std::nullopt;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return value;
+    if (s.size() > 9) return std::nullopt;
+    return ReadWholeInt(s, NumberSign::MinusOnly);
 }
 
 // I..XV in the usual (subtractive) form.
@@ -60,12 +58,10 @@ struct DateWriter {
     std::string operator()(const LocalDate& local) const { return LocalDateAsWritten(local, styles, monthNames); }
 };
 
-DayNumber DayOf(double midnightJd) { return static_cast<DayNumber>(std::floor(midnightJd + 0.5)); }
-
 // 0 = Sunday: JD Number 0 was a Monday.
 int WeekdayOfDay(DayNumber day) { return static_cast<int>(FloorRem(day + 1, 7)); }
 
-std::string WeekdayName(DayNumber day) { return std::string(kWeekdayNames[static_cast<std::size_t>(WeekdayOfDay(day))]); }
+std::string WeekdayName(DayNumber day) { return std::string(g_dayNames[static_cast<std::size_t>(WeekdayOfDay(day))]); }
 
 // The next day's date: historical Julian years (1 BC is followed by AD 1), astronomical
 // Gregorian years.
@@ -159,7 +155,7 @@ public:
         const int first = m_year - 1 == 0 ? -1 : m_year - 1;
         const int last = (m_dualYear ? *m_dualYear : m_year) + 1;
         return std::vector<DayNumberRange>{
-            {DayOf(JulianToJD(1, 1, first)) - 20, DayOf(JulianToJD(31, 12, last == 0 ? 1 : last)) + 20}};
+            {DayNumberOf(JulianToJD(1, 1, first)) - 20, DayNumberOf(JulianToJD(31, 12, last == 0 ? 1 : last)) + 20}};
     }
     bool Holds(const ClueDay& d) const override {
         const int january = CivilDate(d).year;
@@ -284,7 +280,7 @@ ClueParse ReadWrittenDate(std::string_view text, const ClueContext& c) {
     const WrittenDateLookup lookup = FindWrittenDate(c.region, *parsed.date, c.eras, c.styles, c.monthNames);
     if (lookup.readings.empty()) return RefusedClue("\"" + std::string(text) + "\": " + lookup.explanation);
     std::vector<DayNumber> days;
-    for (const Reading& r : lookup.readings) days.push_back(DayOf(r.jd));
+    for (const Reading& r : lookup.readings) days.push_back(DayNumberOf(r.jd));
     const DateWriter write{c.styles, c.monthNames};
     return AcceptedClue(DaysClue(std::string(text), std::move(days), [write](const ClueDay& d) {
         const std::string written = write(d.local);
@@ -406,8 +402,8 @@ ClueLookup ResolveClues(std::span<const std::unique_ptr<DatingClue>> clues, cons
     // fixes the time, only among the days inside it.
     const std::size_t need = spans.size() >= 2 ? spans.size() - 1 : 1;
     std::vector<DayNumberRange> search = DaysInEnoughSpans(spans, need);
-    const DayNumber first = static_cast<DayNumber>(kMinSupportedJD + 0.5);
-    const DayNumber last = static_cast<DayNumber>(MaxSupportedJD() + 0.5);
+    const DayNumber first = DayNumberOf(kMinSupportedJD);
+    const DayNumber last = DayNumberOf(MaxSupportedJD());
     DayNumber total = 0;
     for (DayNumberRange& r : search) {
         r.first = std::max(r.first, first);
@@ -421,7 +417,7 @@ ClueLookup ResolveClues(std::span<const std::unique_ptr<DatingClue>> clues, cons
     }
     for (const DayNumberRange& r : search) {
         if (r.last < r.first) continue;
-        CurrentDay current = CurrentDayAt(static_cast<double>(r.first) - 0.5);
+        CurrentDay current = CurrentDayAt(MidnightOf(r.first));
         for (DayNumber n = r.first; n <= r.last; ++n) {
             if (n > r.first) {
                 current.jd += 1.0;
@@ -477,7 +473,7 @@ ClueLookup ResolveClues(std::span<const std::unique_ptr<DatingClue>> clues, cons
     if (found > kMaxNearMisses) out.nearMisses.resize(kMaxNearMisses);
     // One sentence for the first near miss; the rest are listed by the caller.
     const ClueMatch& m = out.nearMisses.front();
-    const CurrentDay current = CurrentDayAt(static_cast<double>(m.day) - 0.5);
+    const CurrentDay current = CurrentDayAt(MidnightOf(m.day));
     const ClueDay day{m.day, current, m.local};
     std::string written = LocalDateAsWritten(m.local, context.styles, context.monthNames);
     if (written.empty()) written = "day " + std::to_string(m.day);

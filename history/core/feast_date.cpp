@@ -6,6 +6,8 @@
 #include <string_view>
 #include <tuple>
 
+#include "calendar/calendar_names.h"
+#include "calendar/day_numbers.h"
 #include "history/core/local_date.h"
 #include "history/core/written_date_text.h"
 #include "platform/core/ascii_case.h"
@@ -146,7 +148,7 @@ WrittenDateLookup FindFeastDate(const FeastCatalogue& catalogue, std::size_t fea
         if (written.dualYear && january != *written.dualYear) continue;
         for (const DayNumber day : FeastDaysInYear(catalogue, feastIndex, region, static_cast<int>(january))) {
             keptNear = true;
-            const double jd = static_cast<double>(day) - 0.5;
+            const double jd = MidnightOf(day);
             const LocalDate local = forward(jd);
             if (!local.HasDate() || local.year != written.year) continue;
             if (written.era && local.eraName != eras[static_cast<std::size_t>(*written.era)].m_name) continue;
@@ -183,8 +185,8 @@ WrittenDateLookup FindFeastDate(const FeastCatalogue& catalogue, std::size_t fea
                 if (phrase.weekday && *phrase.weekday != weekday) {
                     if (mismatch.empty()) {
                         mismatch = "In " + region.m_name + " " + name + " " + yearText + " was a " +
-                                   std::string(kWeekdayNames[static_cast<std::size_t>(weekday)]) + ", not a " +
-                                   std::string(kWeekdayNames[static_cast<std::size_t>(*phrase.weekday)]) + ".";
+                                   std::string(g_dayNames[static_cast<std::size_t>(weekday)]) + ", not a " +
+                                   std::string(g_dayNames[static_cast<std::size_t>(*phrase.weekday)]) + ".";
                     }
                     continue;
                 }
@@ -199,7 +201,7 @@ WrittenDateLookup FindFeastDate(const FeastCatalogue& catalogue, std::size_t fea
                 const double day = anchor + (after ? distance : -distance);
                 if (distance == 7 && result.remark.empty()) {
                     const LocalDate local = forward(day);
-                    const std::string dayName(kWeekdayNames[static_cast<std::size_t>(target)]);
+                    const std::string dayName(g_dayNames[static_cast<std::size_t>(target)]);
                     result.remark = name + " " + yearText + " was itself a " + dayName + " in this region; '" +
                                     RelationWord(phrase.relation) + "' means the " + (after ? "next " : "previous ") +
                                     dayName +

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "calendar/calendar_names.h"
 #include "history/core/written_date_text.h"
 #include "platform/core/ascii_case.h"
 #include "platform/core/edit_distance.h"
@@ -209,7 +210,7 @@ std::vector<std::string> CloseWeekdayNames(std::string_view word) {
     std::vector<std::string> close;
     const std::string f = Folded(word);
     if (f.size() < 3 || f.size() > 24) return close;
-    for (std::string_view name : kWeekdayNames) {
+    for (std::string_view name : g_dayNames) {
         if (EditDistance(f, AsciiLowered(name)) <= 2) close.emplace_back(name);
     }
     static constexpr std::string_view kGermanShown[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch",

@@ -55,7 +55,7 @@ int WeekdayOf(DayNumber n) { return static_cast<int>(FloorRem(n + 1, 7)); }
 
 ReckonedDay ReckonDay(const CRegion& region, DayNumber n) {
     static const BuiltInCatalogues catalogues;
-    const CurrentDay day = CurrentDayAt(static_cast<double>(n) - 0.5);
+    const CurrentDay day = CurrentDayAt(MidnightOf(n));
     const LocalDate local = ComputeLocalDate(region, day, catalogues.eras, catalogues.styles);
     ReckonedDay r;
     switch (local.reckoning) {

@@ -1,7 +1,6 @@
 #include "history/core/feasts_file.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -13,6 +12,7 @@
 #include "platform/core/safe_read.h"
 #include "platform/core/text_lines.h"
 #include "platform/core/trim_space.h"
+#include "platform/core/whole_number.h"
 
 namespace chronel {
 namespace {
@@ -22,13 +22,10 @@ constexpr int kMaxSeriesLength = 60;
 
 // A whole field of decimal digits as a number up to `limit`; none otherwise.
 std::optional<int> ReadNumber(std::string_view text, int limit) {
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.front() == '-' || text.front() == '+' ||
-        value > limit)
-        return std::nullopt;
-    return value;
+    if (text.size() > 9) return std::nullopt;
+    const std::optional<std::int64_t> value = ReadWholeNumber(text, NumberSign::None, 0, limit);
+    if (!value) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 // "+N" or "-N"; none otherwise.

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "calendar/day_numbers.h"
 #include "history/core/calendar_codes.h"
 #include "platform/core/ascii_case.h"
 
@@ -32,7 +33,7 @@ LocalDate NamedCalendarDate(int code, double jd, const CEra& era, const CYearSty
     const NamedCalendarCode* entry = FindNamedCalendarCode(code);
     const CalendarSystem* calendar = CalendarOfCode(code);
     if (entry == nullptr || calendar == nullptr) return Unavailable();
-    const auto n = static_cast<DayNumber>(std::floor(jd + 0.5));
+    const auto n = DayNumberOf(jd);
     const std::optional<CalendarDay> d = calendar->DateOf(n);
     if (!d) return Unavailable();
     const std::int64_t astronomical = entry->historicalYears && d->year < 0 ? d->year + 1 : d->year;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
 #include "calendar/day_numbers.h"
 #include "history/core/local_date.h"
 #include "history/core/regnal_years.h"
 #include "history/core/written_date_text.h"
+#include "platform/core/whole_number.h"
 
 namespace chronel {
 namespace {
@@ -34,11 +34,10 @@ std::string Joined(const std::vector<std::string>& tokens, std::size_t first, st
 }
 
 std::optional<int> SmallNumber(std::string_view digits, int max) {
-    if (digits.empty() || digits.size() > 2) return std::nullopt;
-    int value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc() || end != digits.data() + digits.size() || value < 1 || value > max) return std::nullopt;
-    return value;
+    if (digits.size() > 2) return std::nullopt;
+    const std::optional<std::int64_t> value = ReadWholeNumber(digits, NumberSign::None, 1, max);
+    if (!value) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 // Latin ordinals in the ablative ("anno ... nono"): units, tens, and the words for 11, 12 and
@@ -241,7 +240,7 @@ bool SameYear(const RegnalYear& a, const RegnalYear& b) {
 
 bool DateShows(const CRegion* region, DayNumber day, int d, int m, std::span<const CEra> eras,
                std::span<const CYearStyle> styles, LocalDate& local) {
-    const double jd = static_cast<double>(day) - 0.5;
+    const double jd = MidnightOf(day);
     if (region) {
         local = ComputeLocalDate(*region, CurrentDayAt(jd), eras, styles);
         return (local.reckoning == LocalReckoning::Julian || local.reckoning == LocalReckoning::Gregorian) &&
@@ -416,8 +415,8 @@ WrittenDateLookup FindRegnalDate(const ReignTable& table, const CRegion* region,
         }
         bool found = false;
         for (const RegnalSpan& span : y.spans) {
-            const int firstYear = JDToJulian(static_cast<double>(span.first) - 0.5).year;
-            const int lastYear = JDToJulian(static_cast<double>(span.last) - 0.5).year;
+            const int firstYear = JDToJulian(MidnightOf(span.first)).year;
+            const int lastYear = JDToJulian(MidnightOf(span.last)).year;
             std::vector<DayNumber> candidates;
             for (int yr = std::max(firstYear - 1, 1); yr <= lastYear + 1; ++yr) {  // years AD only
                 if (*date.day <= JulianMonthLength(*date.month, yr))
@@ -429,7 +428,7 @@ WrittenDateLookup FindRegnalDate(const ReignTable& table, const CRegion* region,
                 if (day < span.first || day > span.last) continue;
                 LocalDate local;
                 if (!DateShows(region, day, *date.day, *date.month, eras, styles, local)) continue;
-                const double jd = static_cast<double>(day) - 0.5;
+                const double jd = MidnightOf(day);
                 const bool seen = std::any_of(lookup.readings.begin(), lookup.readings.end(),
                                               [&](const Reading& r) { return r.jd == jd; });
                 if (seen) continue;

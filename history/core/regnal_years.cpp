@@ -10,9 +10,6 @@
 namespace chronel {
 namespace {
 
-DayNumber DayOf(double midnightJd) { return static_cast<DayNumber>(std::floor(midnightJd + 0.5)); }
-double MidnightOf(DayNumber day) { return static_cast<double>(day) - 0.5; }
-
 // The year (AD, from 1 January) of day in the calendar of the count's epoch.
 int YearInCalendarOf(const RegnalCount& count, DayNumber day) {
     const CalendarDate d = count.epoch.gregorian ? JDToGregorian(MidnightOf(day)) : JDToJulian(MidnightOf(day));
@@ -27,7 +24,7 @@ DayNumber StartInYear(const RegnalCount& count, int y) {
     int month = e.month;
     const int length = e.gregorian ? GregorianMonthLength(month, y) : JulianMonthLength(month, y);
     if (day > length) day = 1, ++month;  // 29 February in a common year: 1 March
-    return DayOf(e.gregorian ? GregorianToJD(day, month, y) : JulianToJD(day, month, y));
+    return DayNumberOf(e.gregorian ? GregorianToJD(day, month, y) : JulianToJD(day, month, y));
 }
 
 // The first day of the period: a reading that counts from an earlier day begins there.
@@ -43,7 +40,7 @@ const RegnalCount& CountOf(const RegnalYear& y) { return y.otherReading ? *y.rei
 
 DayNumber AscensionDay(int julianYear) {
     const EasterDate easter = OrthodoxJulianEaster(julianYear);
-    return DayOf(JulianToJD(easter.day, easter.month, julianYear)) + 39;  // the 40th day of Easter
+    return DayNumberOf(JulianToJD(easter.day, easter.month, julianYear)) + 39;  // the 40th day of Easter
 }
 
 int RegnalYearNumber(const RegnalCount& count, DayNumber day) {

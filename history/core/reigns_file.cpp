@@ -1,6 +1,5 @@
 #include "history/core/reigns_file.h"
 
-#include <charconv>
 #include <cmath>
 #include <ostream>
 
@@ -11,6 +10,7 @@
 #include "platform/core/safe_read.h"
 #include "platform/core/text_lines.h"
 #include "platform/core/trim_space.h"
+#include "platform/core/whole_number.h"
 
 namespace chronel {
 namespace {
@@ -34,11 +34,8 @@ std::vector<std::string_view> Split(std::string_view s, char separator) {
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 std::optional<int> Number(std::string_view digits) {
-    if (digits.empty() || digits.size() > 4) return std::nullopt;
-    int value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return value;
+    if (digits.size() > 4) return std::nullopt;
+    return ReadWholeInt(digits, NumberSign::MinusOnly);
 }
 
 // "1625-03-27 Julian", "1952-02-06 Gregorian"; the problem in why otherwise.

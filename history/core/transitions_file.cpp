@@ -1,7 +1,6 @@
 #include "history/core/transitions_file.h"
 
 #include <array>
-#include <charconv>
 #include <istream>
 #include <iterator>
 #include <limits>
@@ -16,6 +15,7 @@
 #include "history/core/year_styles.h"
 #include "platform/core/safe_read.h"
 #include "platform/core/text_lines.h"
+#include "platform/core/whole_number.h"
 
 namespace chronel {
 namespace {
@@ -35,22 +35,15 @@ ParsedNumbers ReadLeadingIntegers(std::string_view line, std::span<int> out) {
     std::size_t pos = 0;
     while (parsed.count < out.size()) {
         while (pos < line.size() && IsBlank(line[pos])) ++pos;
-        std::size_t digits = pos;
-        const bool negative = digits < line.size() && line[digits] == '-';
-        if (digits < line.size() && (line[digits] == '-' || line[digits] == '+')) ++digits;
-        if (digits >= line.size() || line[digits] < '0' || line[digits] > '9') break;
-        // from_chars takes the digits; the sign is applied here so that "+5" reads as 5.
-        long long magnitude = 0;
-        const char* first = line.data() + digits;
-        const auto [end, ec] = std::from_chars(first, line.data() + line.size(), magnitude);
-        const long long value = negative ? -magnitude : magnitude;
-        if (ec != std::errc() || value < std::numeric_limits<int>::min() ||
-            value > std::numeric_limits<int>::max()) {
+        const LeadingNumber read = ReadLeadingNumber(line.substr(pos), NumberSign::PlusOrMinus,
+                                                     std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        if (read.state == LeadingNumber::State::None) break;
+        if (read.state == LeadingNumber::State::OutOfRange) {
             parsed.outOfRange = true;
             break;
         }
-        out[parsed.count++] = static_cast<int>(value);
-        pos = static_cast<std::size_t>(end - line.data());
+        out[parsed.count++] = static_cast<int>(read.value);
+        pos += read.length;
     }
     return parsed;
 }

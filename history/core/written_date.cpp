@@ -67,8 +67,8 @@ std::vector<Span> SpansOf(const CRegion& region, std::span<const CEra> eras, std
             if (!julianValid || calendar == nullptr) continue;
             // Days outside the calendar's range have no local date.
             const DayNumberRange range = calendar->Range();
-            const double from = std::max(lo, static_cast<double>(range.first) - 0.5);
-            const double to = std::min(hi, static_cast<double>(range.last) - 0.5);
+            const double from = std::max(lo, MidnightOf(range.first));
+            const double to = std::min(hi, MidnightOf(range.last));
             if (from <= to) spans.push_back({from, to, false, era, style, calendar, FindNamedCalendarCode(t.m_calendar)});
         } else if (list.size() > 1 && t.m_calendar == kGregorianSwitchCode) {
             // The switch's own date keeps the Julian reckoning; the Gregorian date from the next day.
@@ -179,7 +179,7 @@ Candidate CandidateInCalendar(const Span& span, const WrittenDate& w) {
         c.place = c.countedYear <= firstYear ? Candidate::Place::FarBefore : Candidate::Place::FarAfter;
         return c;
     }
-    c.monthFirst = static_cast<double>(*first.day) - 0.5;
+    c.monthFirst = MidnightOf(*first.day);
     c.monthLength = found->days;
     c.monthLast = c.monthFirst + c.monthLength - 1;
     c.jd = c.monthFirst + (w.day - found->firstDay);
@@ -240,7 +240,7 @@ std::optional<std::pair<double, double>> CalendarStyleYear(const Span& span, int
     const DayLookup next = span.calendar->ToDayNumber(
         {CalendarYear(span, astronomical + 1), span.style->m_startMonth, span.style->m_startDay, false});
     if (!start.day || !next.day) return std::nullopt;
-    return std::pair{static_cast<double>(*start.day) - 0.5, static_cast<double>(*next.day) - 1.5};
+    return std::pair{MidnightOf(*start.day), MidnightOf(*next.day - 1)};
 }
 
 // The first and last day (midnights) of year w.year as a Julian span's style and era count it.

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <ostream>
 
+#include "calendar/day_numbers.h"
 #include "history/core/batch_csv_reader.h"
 #include "history/core/dating_clue_readers.h"
 #include "history/core/dating_clues.h"
@@ -99,7 +100,7 @@ WrittenDateLookup CalendarDateLookup(const std::string& key, const std::string& 
         return lookup;
     }
     lookup.problem = WrittenDateProblem::None;
-    lookup.readings.push_back({static_cast<double>(*day.day) - 0.5, {}});
+    lookup.readings.push_back({MidnightOf(*day.day), {}});
     return lookup;
 }
 
@@ -140,7 +141,7 @@ std::vector<std::string> ConvertClueRow(const std::string& region, const std::st
     }
     const ClueLookup found = ResolveClues(clues, context);
     WrittenDateLookup lookup;
-    for (const ClueMatch& m : found.readings) lookup.readings.push_back({static_cast<double>(m.day) - 0.5, m.local});
+    for (const ClueMatch& m : found.readings) lookup.readings.push_back({MidnightOf(m.day), m.local});
     if (lookup.readings.empty()) lookup.problem = WrittenDateProblem::InvalidDate;
     lookup.explanation = found.problem;
     return BatchResultFields(lookup, std::nullopt);

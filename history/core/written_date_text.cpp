@@ -2,32 +2,23 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
+#include "calendar/calendar_names.h"
 #include "calendar/day_numbers.h"
 #include "history/core/calendar_codes.h"
 #include "platform/core/ascii_case.h"
 #include "platform/core/trim_space.h"
+#include "platform/core/whole_number.h"
 
 namespace chronel {
 namespace {
 
 // A whole number with an optional sign, the whole text; nullopt when it is none or does not
 // fit an int.
-std::optional<int> WholeNumber(std::string_view text) {
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') return std::nullopt;
-    }
-    if (text.empty()) return std::nullopt;
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+std::optional<int> WholeNumber(std::string_view text) { return ReadWholeInt(text, NumberSign::PlusOrMinus); }
 
 bool AllDigits(std::string_view s) {
     if (s.empty()) return false;
@@ -156,8 +147,8 @@ std::optional<int> FindEraByName(std::span<const CEra> eras, std::string_view te
 
 std::optional<int> ParseWeekday(std::string_view text) {
     text = TrimSpace(text);
-    for (std::size_t i = 0; i < kWeekdayNames.size(); ++i) {
-        if (EqualIgnoringAsciiCase(text, kWeekdayNames[i]) || EqualIgnoringAsciiCase(text, kWeekdayNames[i].substr(0, 3))) {
+    for (std::size_t i = 0; i < g_dayNames.size(); ++i) {
+        if (EqualIgnoringAsciiCase(text, g_dayNames[i]) || EqualIgnoringAsciiCase(text, g_dayNames[i].substr(0, 3))) {
             return static_cast<int>(i);
         }
     }

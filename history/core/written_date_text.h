@@ -16,9 +16,6 @@
 
 namespace chronel {
 
-inline constexpr std::array<std::string_view, 7> kWeekdayNames = {
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-
 // What ParseWrittenDate read: a date, or the sentence that says why the text is no date.
 struct WrittenDateParse {
     std::optional<WrittenDate> date;
