@@ -292,6 +292,16 @@ private:
     }
     std::optional<WrittenDateLookup> CheckDate(bool ownMonths) const;
     WrittenDateLookup Explain(const std::vector<Span>& spans, double historyFirst) const;
+    // The checks of Explain, in its order: each gives the reason it finds for the day's absence.
+    std::optional<WrittenDateLookup> GapOfGregorianReform(const std::vector<Span>& spans) const;
+    std::optional<WrittenDateLookup> MonthNowhere(const std::vector<Candidate>& candidates) const;
+    std::optional<WrittenDateLookup> GapOfCalendarChange(const std::vector<Span>& spans,
+                                                         const std::vector<Candidate>& candidates) const;
+    std::optional<WrittenDateLookup> MonthShorter(const std::vector<Span>& spans,
+                                                  const std::vector<Candidate>& candidates) const;
+    std::optional<WrittenDateLookup> YearCut(const std::vector<Span>& spans, const std::vector<Candidate>& candidates) const;
+    std::optional<WrittenDateLookup> OutsideHistory(const std::vector<Candidate>& candidates, double historyFirst) const;
+    WrittenDateLookup YearNotInUse(const std::vector<Span>& spans, const std::vector<Candidate>& candidates) const;
 
     const CRegion& m_region;
     const WrittenDate& m_written;
@@ -369,15 +379,26 @@ WrittenDateLookup Finder::Run() {
     return Explain(spans, all.front().first);
 }
 
-// No span holds the written day: find the most telling reason.
-// historyFirst: the region's first day inside the supported range.
+// No span holds the written day: find the most telling reason, trying the checks below in
+// this order. historyFirst: the region's first day inside the supported range.
 WrittenDateLookup Finder::Explain(const std::vector<Span>& spans, double historyFirst) const {
+    if (auto why = GapOfGregorianReform(spans)) return *why;
+    std::vector<Candidate> candidates;
+    for (const Span& s : spans) candidates.push_back(CandidateIn(s, m_written));
+    if (auto why = MonthNowhere(candidates)) return *why;
+    if (auto why = GapOfCalendarChange(spans, candidates)) return *why;
+    if (auto why = MonthShorter(spans, candidates)) return *why;
+    if (auto why = YearCut(spans, candidates)) return *why;
+    if (auto why = OutsideHistory(candidates, historyFirst)) return *why;
+    return YearNotInUse(spans, candidates);
+}
+
+// The days a switch to the Gregorian calendar skipped: read as a Julian date the written
+// day comes after the last Julian day, read as a Gregorian date before the first Gregorian one.
+std::optional<WrittenDateLookup> Finder::GapOfGregorianReform(const std::vector<Span>& spans) const {
     namespace t = written_date_text;
     const WrittenDate& w = m_written;
     const std::string& region = m_region.m_name;
-
-    // 1. The days a switch to the Gregorian calendar skipped: read as a Julian date the written
-    //    day comes after the last Julian day, read as a Gregorian date before the first Gregorian one.
     if (w.monthName.empty() && w.month >= 1 && w.month <= 12 && w.year >= 1 && w.year < kHighestYear) {
         for (const Span& s : spans) {
             if (!s.gregorian || s.first - 1.0 < kMinSupportedJD) continue;
@@ -397,17 +418,28 @@ WrittenDateLookup Finder::Explain(const std::vector<Span>& spans, double history
             }
         }
     }
+    return std::nullopt;
+}
 
-    std::vector<Candidate> candidates;
-    for (const Span& s : spans) candidates.push_back(CandidateIn(s, w));
+// No reckoning of the region has the month written.
+std::optional<WrittenDateLookup> Finder::MonthNowhere(const std::vector<Candidate>& candidates) const {
+    namespace t = written_date_text;
+    const std::string& region = m_region.m_name;
+
     if (std::all_of(candidates.begin(), candidates.end(),
                     [](const Candidate& c) { return c.place == Candidate::Place::NoMonth; })) {
         return Problem(WrittenDateProblem::InvalidDate, t::NoMonthInRegion(region, MonthText()));
     }
+    return std::nullopt;
+}
 
-    // 1b. The days a change into or out of a named calendar left out (Sweden's 29 February
-    //     1700, the Philippines' 31 December 1844): read in the reckoning before the change the
-    //     written day comes after its last day, read in the one after it before its first.
+// The days a change into or out of a named calendar left out (Sweden's 29 February
+// 1700, the Philippines' 31 December 1844): read in the reckoning before the change the
+// written day comes after its last day, read in the one after it before its first.
+std::optional<WrittenDateLookup> Finder::GapOfCalendarChange(const std::vector<Span>& spans,
+                                                             const std::vector<Candidate>& candidates) const {
+    namespace t = written_date_text;
+    const std::string& region = m_region.m_name;
     for (std::size_t i = 1; i < spans.size(); ++i) {
         const Span& before = spans[i - 1];
         const Span& after = spans[i];
@@ -426,10 +458,17 @@ WrittenDateLookup Finder::Explain(const std::vector<Span>& spans, double history
             return Problem(WrittenDateProblem::ReformGap, t::ReformGap(region, Text(before.last), Text(after.first)));
         }
     }
+    return std::nullopt;
+}
 
-    // 2. The month was shorter in the calendar of a span that covers (part of) it. The month is
-    //    named with the year the calendar counted it in when the region wrote another number
-    //    (February 1704 under the Lady Day year is February 1705 of the Julian calendar).
+// The month was shorter in the calendar of a span that covers (part of) it. The month is
+// named with the year the calendar counted it in when the region wrote another number
+// (February 1704 under the Lady Day year is February 1705 of the Julian calendar).
+std::optional<WrittenDateLookup> Finder::MonthShorter(const std::vector<Span>& spans,
+                                                      const std::vector<Candidate>& candidates) const {
+    namespace t = written_date_text;
+    const WrittenDate& w = m_written;
+    const std::string& region = m_region.m_name;
     for (std::size_t i = 0; i < spans.size(); ++i) {
         const Candidate& c = candidates[i];
         const Span& s = spans[i];
@@ -446,8 +485,15 @@ WrittenDateLookup Finder::Explain(const std::vector<Span>& spans, double history
                        t::MonthTooShort(region, month, year, reckoning, c.countedYear, c.monthLength, calendar,
                                         commonFebruary));
     }
+    return std::nullopt;
+}
 
-    // 3. The year was counted in a span but cut short before (or begun after) the written day.
+// The year was counted in a span but cut short before (or begun after) the written day.
+std::optional<WrittenDateLookup> Finder::YearCut(const std::vector<Span>& spans,
+                                                 const std::vector<Candidate>& candidates) const {
+    namespace t = written_date_text;
+    const WrittenDate& w = m_written;
+    const std::string& region = m_region.m_name;
     std::optional<std::size_t> cut;
     double cutDistance = std::numeric_limits<double>::infinity();
     std::pair<double, double> cutPart;
@@ -482,8 +528,14 @@ WrittenDateLookup Finder::Explain(const std::vector<Span>& spans, double history
                        t::YearCutShort(region, w.year, s.gregorian ? "Gregorian calendar" : s.style->m_name,
                                        Text(cutPart.first), Text(cutPart.second), dayAndMonth));
     }
+    return std::nullopt;
+}
 
-    // 4. Every reading before the region's first day, or outside the supported range.
+// Every reading before the region's first day, or outside the supported range.
+std::optional<WrittenDateLookup> Finder::OutsideHistory(const std::vector<Candidate>& candidates,
+                                                        double historyFirst) const {
+    namespace t = written_date_text;
+    const std::string& region = m_region.m_name;
     const double maxJd = MaxSupportedJD();
     bool allBeforeHistory = true;
     bool allOutside = true;
@@ -498,9 +550,15 @@ WrittenDateLookup Finder::Explain(const std::vector<Span>& spans, double history
         return Problem(WrittenDateProblem::BeforeHistory, t::BeforeHistory(region, Text(historyFirst), WrittenText()));
     }
     if (allOutside) return Problem(WrittenDateProblem::OutsideRange, t::OutsideRange(WrittenText()));
+    return std::nullopt;
+}
 
-    // 5. Otherwise the year number was not in use when the region counted that way: name the
-    //    reckoning whose span comes nearest to its reading.
+// Otherwise the year number was not in use when the region counted that way: name the
+// reckoning whose span comes nearest to its reading.
+WrittenDateLookup Finder::YearNotInUse(const std::vector<Span>& spans, const std::vector<Candidate>& candidates) const {
+    namespace t = written_date_text;
+    const std::string& region = m_region.m_name;
+    const double maxJd = MaxSupportedJD();
     std::size_t nearest = 0;
     double nearestDistance = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < spans.size(); ++i) {
