@@ -47,3 +47,25 @@ function(chronel_library target)
   target_link_libraries(${target} PUBLIC ${ARG_USES})
   chronel_warnings(${target})
 endfunction()
+
+# chronel_refuse_parent_includes(<folder>...): the build fails when a source of these folders
+# includes a header by a path with "../" in it (cmake/RefuseParentIncludes.cmake says why). The
+# check runs again whenever a source of the folders changes.
+function(chronel_refuse_parent_includes)
+  set(sources)
+  foreach(folder ${ARGN})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h
+         ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.inc)
+    list(APPEND sources ${found})
+  endforeach()
+  set(stamp ${PROJECT_BINARY_DIR}/includes_checked.stamp)
+  list(JOIN ARGN "," folders)  # a list in a command's argument would be split into arguments
+  set_property(GLOBAL PROPERTY CHRONEL_CHECKED_FOLDERS ${folders})  # for the test layers.includes
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DSTAMP=${stamp} -DFOLDERS=${folders}
+            -P ${PROJECT_SOURCE_DIR}/cmake/RefuseParentIncludes.cmake
+    DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/RefuseParentIncludes.cmake
+    COMMENT "Checking that no include climbs out of its folder"
+    VERBATIM)
+  add_custom_target(chronel_includes_checked ALL DEPENDS ${stamp})
+endfunction()
