@@ -5,8 +5,8 @@
 #include "app/cli/arguments.h"
 #include "app/cli/json_sink.h"
 #include "app/cli/subcommand.h"
-#include "calendar/calendar_registry.h"
 #include "calendar/day_numbers.h"
+#include "calendar_astro/calendar_registry.h"
 
 namespace chronel {
 

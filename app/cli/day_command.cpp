@@ -4,19 +4,19 @@
 
 #include "app/cli/arguments.h"
 #include "app/cli/calendar_options.h"
-#include "app/cli/subcommand.h"
 #include "app/cli/city_lookup.h"
-#include "app/cli/place_options.h"
 #include "app/cli/csv_sink.h"
 #include "app/cli/day_fields.h"
 #include "app/cli/json_sink.h"
+#include "app/cli/place_options.h"
+#include "app/cli/subcommand.h"
 #include "app/core/date_steps.h"
 #include "app/core/day_engine.h"
 #include "app/core/day_text.h"
 #include "app/core/today.h"
 #include "calendar/day_numbers.h"
-#include "history/core/region_lookup.h"
-#include "history/core/region_names.h"
+#include "history/core/regions/region_lookup.h"
+#include "history/core/regions/region_names.h"
 #include "platform/core/quoted_argument.h"
 
 namespace chronel {

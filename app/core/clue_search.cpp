@@ -5,10 +5,10 @@
 #include "app/core/date_state.h"
 #include "calendar/calendar_names.h"
 #include "calendar/day_numbers.h"
-#include "history/core/dating_clue_readers.h"
-#include "history/core/dating_clues.h"
-#include "history/core/written_date.h"
-#include "history/core/year_as_written.h"
+#include "history/core/clues/dating_clue_readers.h"
+#include "history/core/clues/dating_clues.h"
+#include "history/core/regions/year_as_written.h"
+#include "history/core/written_dates/written_date.h"
 
 namespace chronel {
 

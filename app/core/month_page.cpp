@@ -6,9 +6,9 @@
 #include "app/core/sheet_notes.h"
 #include "astro/core/lunar_phases.h"
 #include "calendar/calendar_names.h"
-#include "calendar/calendar_registry.h"
 #include "calendar/day_numbers.h"
-#include "history/core/local_date.h"
+#include "calendar_astro/calendar_registry.h"
+#include "history/core/regions/local_date.h"
 
 namespace chronel {
 namespace {

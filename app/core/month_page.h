@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/core/region_month.h"
-#include "history/core/history_catalogue.h"
+#include "history/core/regions/history_catalogue.h"
 
 namespace chronel {
 

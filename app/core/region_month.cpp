@@ -6,13 +6,13 @@
 
 #include "astro/core/lunar_phases.h"
 #include "calendar/calendar_names.h"
-#include "calendar/calendar_registry.h"
 #include "calendar/day_numbers.h"
+#include "calendar_astro/calendar_registry.h"
 #include "easter/core/easter_dates.h"
-#include "history/core/calendar_codes.h"
-#include "history/core/written_date.h"
-#include "history/core/written_date_text.h"
-#include "history/core/year_as_written.h"
+#include "history/core/regions/calendar_codes.h"
+#include "history/core/regions/year_as_written.h"
+#include "history/core/written_dates/written_date.h"
+#include "history/core/written_dates/written_date_text.h"
 
 namespace chronel {
 

@@ -14,9 +14,9 @@
 #include "app/ui/contains_completer.h"
 #include "app/ui/month_grid.h"
 #include "app/ui/month_printing.h"
-#include "calendar/calendar_registry.h"
 #include "calendar/day_numbers.h"
-#include "history/core/region_names.h"
+#include "calendar_astro/calendar_registry.h"
+#include "history/core/regions/region_names.h"
 
 namespace chronel {
 namespace {
