@@ -9,7 +9,7 @@
 #include "app/core/calendar_dates.h"
 #include "app/core/catalogues.h"
 #include "app/core/day_engine.h"
-#include "calendar/calendar_registry.h"
+#include "calendar_astro/calendar_registry.h"
 
 using namespace chronel;
 

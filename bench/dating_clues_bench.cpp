@@ -12,12 +12,12 @@
 
 #include "shipped_history.h"
 
-#include "history/core/dating_clue_readers.h"
-#include "history/core/dating_clues.h"
-#include "history/core/eras.h"
-#include "history/core/local_date.h"
-#include "history/core/transitions_file.h"
-#include "history/core/year_styles.h"
+#include "history/core/clues/dating_clue_readers.h"
+#include "history/core/clues/dating_clues.h"
+#include "history/core/regions/eras.h"
+#include "history/core/regions/local_date.h"
+#include "history/core/regions/transitions_file.h"
+#include "history/core/regions/year_styles.h"
 #include "platform/core/data_dir.h"
 
 using namespace chronel;

@@ -12,12 +12,12 @@
 
 #include "shipped_history.h"
 
-#include "history/core/date_text_reader.h"
-#include "history/core/eras.h"
-#include "history/core/feasts_file.h"
-#include "history/core/transitions_file.h"
-#include "history/core/written_date_batch.h"
-#include "history/core/year_styles.h"
+#include "history/core/feasts/feasts_file.h"
+#include "history/core/regions/eras.h"
+#include "history/core/regions/transitions_file.h"
+#include "history/core/regions/year_styles.h"
+#include "history/core/written_dates/date_text_reader.h"
+#include "history/core/written_dates/written_date_batch.h"
 #include "platform/core/csv_field.h"
 #include "platform/core/data_dir.h"
 

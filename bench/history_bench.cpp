@@ -13,14 +13,14 @@
 #include "res/templates/templates.h"
 
 #include "calendar/day_numbers.h"
-#include "history/core/eras.h"
-#include "history/core/feasts.h"
-#include "history/core/feasts_file.h"
-#include "history/core/local_date.h"
-#include "history/core/local_date_row.h"
-#include "history/core/region_names.h"
-#include "history/core/transitions_file.h"
-#include "history/core/year_styles.h"
+#include "history/core/feasts/feasts.h"
+#include "history/core/feasts/feasts_file.h"
+#include "history/core/regions/eras.h"
+#include "history/core/regions/local_date.h"
+#include "history/core/regions/local_date_row.h"
+#include "history/core/regions/region_names.h"
+#include "history/core/regions/transitions_file.h"
+#include "history/core/regions/year_styles.h"
 #include "platform/core/data_dir.h"
 
 using namespace chronel;

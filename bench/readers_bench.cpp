@@ -12,7 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "history/core/transitions_file.h"
+#include "history/core/regions/transitions_file.h"
 #include "locations/core/city_table.h"
 
 using namespace chronel;

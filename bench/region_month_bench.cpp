@@ -10,7 +10,7 @@
 #include "app/core/catalogues.h"
 #include "app/core/month_page_layout.h"
 #include "app/core/region_month.h"
-#include "history/core/written_date.h"
+#include "history/core/written_dates/written_date.h"
 #include "platform/print/pango_pdf_printer.h"
 
 using namespace chronel;

@@ -12,12 +12,12 @@
 #include "shipped_history.h"
 
 #include "calendar/calendar_names.h"
-#include "history/core/eras.h"
-#include "history/core/regnal_date.h"
-#include "history/core/regnal_years.h"
-#include "history/core/reigns_file.h"
-#include "history/core/transitions_file.h"
-#include "history/core/year_styles.h"
+#include "history/core/regions/eras.h"
+#include "history/core/regions/transitions_file.h"
+#include "history/core/regions/year_styles.h"
+#include "history/core/regnal_years/regnal_date.h"
+#include "history/core/regnal_years/regnal_years.h"
+#include "history/core/regnal_years/reigns_file.h"
 #include "platform/core/data_dir.h"
 
 using namespace chronel;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "history/core/eras.h"
-#include "history/core/feasts_file.h"
-#include "history/core/reigns_file.h"
-#include "history/core/transitions_file.h"
-#include "history/core/year_styles.h"
+#include "history/core/feasts/feasts_file.h"
+#include "history/core/regions/eras.h"
+#include "history/core/regions/transitions_file.h"
+#include "history/core/regions/year_styles.h"
+#include "history/core/regnal_years/reigns_file.h"
 #include "platform/core/data_dir.h"
 
 namespace chronel {

@@ -11,11 +11,11 @@
 #include "shipped_history.h"
 
 #include "calendar/day_numbers.h"
-#include "history/core/eras.h"
-#include "history/core/transitions_file.h"
-#include "history/core/written_date.h"
-#include "history/core/written_date_batch.h"
-#include "history/core/year_styles.h"
+#include "history/core/regions/eras.h"
+#include "history/core/regions/transitions_file.h"
+#include "history/core/regions/year_styles.h"
+#include "history/core/written_dates/written_date.h"
+#include "history/core/written_dates/written_date_batch.h"
 #include "platform/core/csv_field.h"
 #include "platform/core/data_dir.h"
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "platform/core/whole_number.h"
+
 namespace chronel {
 namespace {
 
@@ -21,12 +23,9 @@ std::vector<std::string_view> Words(std::string_view text) {
 }
 
 std::optional<std::int64_t> Integer(std::string_view text) {
-    std::int64_t v = 0;
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.size() > 18) return std::nullopt;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return v;
+    // At most 18 characters after a '+' (which from_chars took no part in).
+    if (text.size() > (!text.empty() && text.front() == '+' ? 19u : 18u)) return std::nullopt;
+    return ReadWholeNumber(text, NumberSign::PlusOrMinus);
 }
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

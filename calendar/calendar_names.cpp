@@ -7,6 +7,4 @@ const std::array<std::string, 12> g_monthNames = {"January", "February", "March"
 
 const std::array<std::string, 2> g_eraItems = {"BC", "AD"};
 
-const char* const g_dayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-
 }  // namespace chronel

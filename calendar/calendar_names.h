@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace chronel {
 
@@ -12,7 +13,10 @@ extern const std::array<std::string, 12> g_monthNames;
 // The items of the era lists of both date panels: "BC" at index 0, "AD" at index 1.
 extern const std::array<std::string, 2> g_eraItems;
 
-// "Sunday" at index 0, as DayOfWeek numbers the days.
-extern const char* const g_dayNames[7];
+// The English weekday names, "Sunday" at index 0, as DayOfWeek numbers the days: the one table
+// every output, window and reader takes them from (an abbreviation is a name's first two or
+// three letters).
+inline constexpr std::array<std::string_view, 7> g_dayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                               "Thursday", "Friday", "Saturday"};
 
 }  // namespace chronel

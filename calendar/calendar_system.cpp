@@ -3,12 +3,13 @@
 #include <charconv>
 
 #include "calendar/day_numbers.h"
+#include "platform/core/whole_number.h"
 
 namespace chronel {
 
 DayNumberRange ChronelDayRange() {
     // kMinSupportedJD and MaxSupportedJD() are midnights (n - 0.5).
-    return {static_cast<DayNumber>(kMinSupportedJD + 0.5), static_cast<DayNumber>(MaxSupportedJD() + 0.5)};
+    return {DayNumberOf(kMinSupportedJD), DayNumberOf(MaxSupportedJD())};
 }
 
 std::string YearText(std::int64_t year) { return std::to_string(year); }
@@ -84,11 +85,8 @@ std::vector<CalendarField> CalendarSystem::Fields(const CalendarDay& date) const
 namespace {
 
 std::optional<std::int64_t> ReadInteger(std::string_view text) {
-    std::int64_t v = 0;
-    if (text.empty() || text.size() > 19) return std::nullopt;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return v;
+    if (text.size() > 19) return std::nullopt;
+    return ReadWholeNumber(text, NumberSign::MinusOnly);
 }
 
 }  // namespace

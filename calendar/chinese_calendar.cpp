@@ -5,6 +5,7 @@
 
 #include "calendar/day_numbers.h"
 #include "calendar/lunar_year_table.h"
+#include "platform/core/whole_number.h"
 
 namespace chronel {
 namespace {
@@ -262,14 +263,11 @@ std::optional<CalendarDay> ChineseCalendar::ParseNumeric(std::string_view text) 
     if (colon == std::string_view::npos) return CalendarSystem::ParseNumeric(text);
     // cycle:year-M-D: read "year-M-D" by the common form, then count the year from the cycle.
     std::optional<CalendarDay> d = CalendarSystem::ParseNumeric(text.substr(colon + 1));
-    std::int64_t cycle = 0;
     const std::string_view cycleText = text.substr(0, colon);
-    if (!d || cycleText.empty() || cycleText.size() > 9 || d->year < 1 || d->year > 60) return std::nullopt;
-    for (char ch : cycleText) {
-        if (ch < '0' || ch > '9') return std::nullopt;
-        cycle = cycle * 10 + (ch - '0');
-    }
-    d->year += 60 * (cycle - 1);
+    if (!d || cycleText.size() > 9 || d->year < 1 || d->year > 60) return std::nullopt;
+    const std::optional<std::int64_t> cycle = ReadWholeNumber(cycleText, NumberSign::None);
+    if (!cycle) return std::nullopt;
+    d->year += 60 * (*cycle - 1);
     return d;
 }
 

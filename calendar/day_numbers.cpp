@@ -29,9 +29,6 @@ std::int64_t JulianJdn(int day, int month, std::int64_t year) {
     return day + FloorDiv(153 * my.m + 2, 5) + 365 * my.y + FloorDiv(my.y, 4) - 32083;
 }
 
-// The civil day's JDN: jd + 0.5 rounded down.
-std::int64_t DayNumberOf(double jd) { return static_cast<std::int64_t>(std::floor(jd + 0.5)); }
-
 // Splits a day count from 1 March of astronomical year -4800 (c >= 0 within a 4-year cycle
 // remainder) into day, month and a year offset.
 CalendarDate FromMarchDays(std::int64_t c, std::int64_t yearBase) {
@@ -58,11 +55,11 @@ double ClampToSupportedRange(double jd) {
 }
 
 double GregorianToJD(int day, int month, int year) {
-    return static_cast<double>(GregorianJdn(day, month, year)) - 0.5;
+    return MidnightOf(GregorianJdn(day, month, year));
 }
 
 double JulianToJD(int day, int month, int year) {
-    return static_cast<double>(JulianJdn(day, month, year)) - 0.5;
+    return MidnightOf(JulianJdn(day, month, year));
 }
 
 double GregorianToMJD(int day, int month, int year) { return GregorianToJD(day, month, year) - kMjdOffset; }

@@ -11,6 +11,7 @@
 // the Julian side counts historically (-1 is 1 BC, no year 0; a year 0 given to JulianToJD is
 // read as -1, and JDToJulian never returns 0).
 
+#include <cmath>
 #include <cstdint>
 
 namespace chronel {
@@ -44,6 +45,17 @@ double GregorianToMJD(int day, int month, int year);  // astronomical year
 // 1 January 2000), as the day engine and the readers number days.
 std::int64_t GregorianDayNumber(int day, int month, int year);  // astronomical year
 std::int64_t JulianDayNumber(int day, int month, int year);     // historical year, 0 read as -1
+
+// Between a JD (a moment: days from noon UT of 1 January 4713 BC, Julian) and a day number (the
+// Julian Day Number of a civil day, counted from midnight to midnight):
+//  - DayNumberOf: the civil day containing jd, floor(jd + 0.5); its midnight belongs to it, so
+//    DayNumberOf(2451544.5) is 2451545 (1 January 2000) and DayNumberOf(-0.5) is 0. jd must be
+//    finite and |jd| below 2^62 (the result fits std::int64_t); the window's supported range
+//    (kMinSupportedJD to MaxSupportedJD()) is far inside it.
+//  - MidnightOf: the JD of the midnight that starts day n, n - 0.5, exact for |n| < 2^52.
+// DayNumberOf(MidnightOf(n)) == n for every such n.
+inline std::int64_t DayNumberOf(double jd) { return static_cast<std::int64_t>(std::floor(jd + 0.5)); }
+inline double MidnightOf(std::int64_t n) { return static_cast<double>(n) - 0.5; }
 
 // The date of the civil day containing jd. jd must be finite; callers keep it within the
 // supported range (the year must fit an int).

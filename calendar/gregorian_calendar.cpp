@@ -7,9 +7,7 @@ namespace chronel {
 namespace {
 
 // JDN 0 was a Monday; g_dayNames starts at Sunday.
-std::string WeekdayName(DayNumber n) { return g_dayNames[FloorRem(n + 1, 7)]; }
-
-double Midnight(DayNumber n) { return static_cast<double>(n) - 0.5; }
+std::string WeekdayName(DayNumber n) { return std::string(g_dayNames[FloorRem(n + 1, 7)]); }
 
 CalendarDay FromDate(const CalendarDate& d) { return {d.year, d.month, d.day, false}; }
 
@@ -27,17 +25,17 @@ int GregorianCalendar::MonthLength(std::int64_t year, int month) const {
     return GregorianMonthLength(month, static_cast<int>(year));
 }
 std::string GregorianCalendar::DayName(DayNumber n) const { return WeekdayName(n); }
-CalendarDay GregorianCalendar::FromDayNumber(DayNumber n) const { return FromDate(JDToGregorian(Midnight(n))); }
+CalendarDay GregorianCalendar::FromDayNumber(DayNumber n) const { return FromDate(JDToGregorian(MidnightOf(n))); }
 DayNumber GregorianCalendar::ToDayNumberUnchecked(const CalendarDay& d) const {
-    return static_cast<DayNumber>(GregorianToJD(d.day, d.month, static_cast<int>(d.year)) + 0.5);
+    return DayNumberOf(GregorianToJD(d.day, d.month, static_cast<int>(d.year)));
 }
 
 std::span<const std::string_view> JulianCalendar::MonthNameTable() const { return JanuaryToDecember(); }
 int JulianCalendar::MonthLength(std::int64_t year, int month) const { return JulianMonthLength(month, static_cast<int>(year)); }
 std::string JulianCalendar::DayName(DayNumber n) const { return WeekdayName(n); }
-CalendarDay JulianCalendar::FromDayNumber(DayNumber n) const { return FromDate(JDToJulian(Midnight(n))); }
+CalendarDay JulianCalendar::FromDayNumber(DayNumber n) const { return FromDate(JDToJulian(MidnightOf(n))); }
 DayNumber JulianCalendar::ToDayNumberUnchecked(const CalendarDay& d) const {
-    return static_cast<DayNumber>(JulianToJD(d.day, d.month, static_cast<int>(d.year)) + 0.5);
+    return DayNumberOf(JulianToJD(d.day, d.month, static_cast<int>(d.year)));
 }
 
 }  // namespace chronel

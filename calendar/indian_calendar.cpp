@@ -32,7 +32,7 @@ bool LeapSakaYear(std::int64_t year) { return IsGregorianLeap(static_cast<int>(y
 // Day number of 1 Chaitra of a Saka year: 22 March of its Gregorian year, 21 March in a leap year.
 DayNumber YearStart(std::int64_t year) {
     const int g = static_cast<int>(year + kSakaOffset);
-    return static_cast<DayNumber>(GregorianToJD(22, 3, g) + 0.5) - (IsGregorianLeap(g) ? 1 : 0);
+    return DayNumberOf(GregorianToJD(22, 3, g)) - (IsGregorianLeap(g) ? 1 : 0);
 }
 
 int SakaMonthLength(int month, bool leap) {
@@ -60,7 +60,7 @@ std::vector<CalendarSystem::MonthName> IndianCalendar::OtherMonthNames() const {
 }
 
 CalendarDay IndianCalendar::FromDayNumber(DayNumber n) const {
-    std::int64_t year = JDToGregorian(static_cast<double>(n) - 0.5).year - kSakaOffset;
+    std::int64_t year = JDToGregorian(MidnightOf(n)).year - kSakaOffset;
     DayNumber start = YearStart(year);
     if (n < start) start = YearStart(--year);  // January to 20 or 21 March: the year begun the March before
     const bool leap = LeapSakaYear(year);

@@ -5,6 +5,7 @@
 
 #include "calendar/calendar_names.h"
 #include "calendar/day_numbers.h"
+#include "platform/core/whole_number.h"
 
 namespace chronel {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr std::int64_t kYearLimit = 2000000000;
 
 DayNumber GregorianDay(int day, int month, std::int64_t year) {
-    return static_cast<DayNumber>(GregorianToJD(day, month, static_cast<int>(year)) + 0.5);
+    return DayNumberOf(GregorianToJD(day, month, static_cast<int>(year)));
 }
 
 // 0 = Monday ... 6 = Sunday: JDN 0 was a Monday.
@@ -37,11 +38,8 @@ const std::string& WeekName(int week) {
 
 // Digits only, at most `maxDigits` of them, the whole text.
 std::optional<std::int64_t> ReadDigits(std::string_view text, std::size_t maxDigits) {
-    if (text.empty() || text.size() > maxDigits || text.front() < '0' || text.front() > '9') return std::nullopt;
-    std::int64_t v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return v;
+    if (text.size() > maxDigits) return std::nullopt;
+    return ReadWholeNumber(text, NumberSign::None);
 }
 
 }  // namespace
@@ -61,13 +59,13 @@ std::vector<CalendarSystem::MonthName> IsoWeekCalendar::MonthNames() const {
     return names;
 }
 
-std::string IsoWeekCalendar::DayName(DayNumber n) const { return g_dayNames[FloorRem(n + 1, 7)]; }
+std::string IsoWeekCalendar::DayName(DayNumber n) const { return std::string(g_dayNames[FloorRem(n + 1, 7)]); }
 
 CalendarDay IsoWeekCalendar::FromDayNumber(DayNumber n) const {
     const int weekday = WeekdayIndex(n);
     // A week belongs to the year that holds its Thursday.
     const DayNumber thursday = n - weekday + 3;
-    const std::int64_t year = JDToGregorian(static_cast<double>(thursday) - 0.5).year;
+    const std::int64_t year = JDToGregorian(MidnightOf(thursday)).year;
     const int week = static_cast<int>((thursday - GregorianDay(1, 1, year)) / 7) + 1;
     return {year, week, weekday + 1, false};
 }

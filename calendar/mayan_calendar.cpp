@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "calendar/day_numbers.h"
+#include "platform/core/whole_number.h"
 
 namespace chronel {
 namespace {
@@ -77,13 +78,8 @@ std::string Written(std::int64_t days) {
 }
 
 std::optional<std::int64_t> ReadPlace(std::string_view text, bool signAllowed, std::int64_t limit) {
-    if (text.empty() || text.size() > 13) return std::nullopt;
-    if (text.front() == '+' || (!signAllowed && text.front() == '-')) return std::nullopt;
-    std::int64_t v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v >= limit || v <= -limit) return std::nullopt;
-    if (v < 0 && !signAllowed) return std::nullopt;
-    return v;
+    if (text.size() > 13) return std::nullopt;
+    return ReadWholeNumber(text, signAllowed ? NumberSign::MinusOnly : NumberSign::None, -limit + 1, limit - 1);
 }
 
 }  // namespace

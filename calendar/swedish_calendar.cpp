@@ -10,7 +10,7 @@ constexpr int kFirstYear = 1700;
 constexpr int kLastYear = 1712;
 
 DayNumber JulianDay(int day, int month, int year) {
-    return static_cast<DayNumber>(JulianToJD(day, month, year) + 0.5);
+    return DayNumberOf(JulianToJD(day, month, year));
 }
 
 // Swedish 1 March 1700 = Julian 29 February 1700; Swedish 30 February 1712 = Julian 29 February 1712.
@@ -36,12 +36,12 @@ std::string SwedishCalendar::OutsideRangeReason() const {
 bool SwedishCalendar::HasYear(std::int64_t year) const { return year >= kFirstYear && year <= kLastYear; }
 int SwedishCalendar::MonthLength(std::int64_t year, int month) const { return SwedishMonthLength(month, static_cast<int>(year)); }
 
-std::string SwedishCalendar::DayName(DayNumber n) const { return g_dayNames[FloorRem(n + 1, 7)]; }
+std::string SwedishCalendar::DayName(DayNumber n) const { return std::string(g_dayNames[FloorRem(n + 1, 7)]); }
 
 CalendarDay SwedishCalendar::FromDayNumber(DayNumber n) const {
     if (n == LastDay()) return {kLastYear, 2, 30, false};
     const bool swedish = n >= FirstDay() && n < LastDay();
-    const CalendarDate d = JDToJulian(static_cast<double>(swedish ? n + 1 : n) - 0.5);
+    const CalendarDate d = JDToJulian(MidnightOf(swedish ? n + 1 : n));
     return {d.year, d.month, d.day, false};
 }
 

@@ -24,17 +24,23 @@ function(chronel_headers target)
   endif()
 endfunction()
 
-# chronel_library(<target> FOLDER <folder> [EXCLUDE <name>...] [SKIP <name>...] [USES <library>...])
-# A static library of every *.cpp of <folder> (relative to the current source folder) but the
+# chronel_library(<target> FOLDER <folder> [RECURSE] [EXCLUDE <name>...] [SKIP <name>...]
+#                 [USES <library>...])
+# A static library of every *.cpp of <folder> (relative to the current source folder; with
+# RECURSE, of its subfolders too, EXCLUDE and SKIP then naming files of <folder> itself) but the
 # EXCLUDEd and SKIPped base names; it shows its users the folder's *.h but those of the EXCLUDEd
 # names (files of another library), and may include the headers of the USES libraries (and of
 # what they use) and nothing else. SKIP: sources built otherwise (a program's main). A new file
 # in the folder needs no CMake edit.
 function(chronel_library target)
-  cmake_parse_arguments(ARG "" "FOLDER" "EXCLUDE;SKIP;USES" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "FOLDER" "EXCLUDE;SKIP;USES" ${ARGN})
   set(folder ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER})
-  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${folder}/*.h)
+  set(glob GLOB)
+  if(ARG_RECURSE)
+    set(glob GLOB_RECURSE)
+  endif()
+  file(${glob} sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  file(${glob} headers CONFIGURE_DEPENDS ${folder}/*.h)
   foreach(name ${ARG_EXCLUDE})
     list(REMOVE_ITEM sources ${folder}/${name}.cpp)
     list(REMOVE_ITEM headers ${folder}/${name}.h)
@@ -46,4 +52,26 @@ function(chronel_library target)
   chronel_headers(${target} ${headers})
   target_link_libraries(${target} PUBLIC ${ARG_USES})
   chronel_warnings(${target})
+endfunction()
+
+# chronel_refuse_parent_includes(<folder>...): the build fails when a source of these folders
+# includes a header by a path with "../" in it (cmake/RefuseParentIncludes.cmake says why). The
+# check runs again whenever a source of the folders changes.
+function(chronel_refuse_parent_includes)
+  set(sources)
+  foreach(folder ${ARGN})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h
+         ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.inc)
+    list(APPEND sources ${found})
+  endforeach()
+  set(stamp ${PROJECT_BINARY_DIR}/includes_checked.stamp)
+  list(JOIN ARGN "," folders)  # a list in a command's argument would be split into arguments
+  set_property(GLOBAL PROPERTY CHRONEL_CHECKED_FOLDERS ${folders})  # for the test layers.includes
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DSTAMP=${stamp} -DFOLDERS=${folders}
+            -P ${PROJECT_SOURCE_DIR}/cmake/RefuseParentIncludes.cmake
+    DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/RefuseParentIncludes.cmake
+    COMMENT "Checking that no include climbs out of its folder"
+    VERBATIM)
+  add_custom_target(chronel_includes_checked ALL DEPENDS ${stamp})
 endfunction()

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/core/quoted_argument.h"
+#include "platform/core/whole_number.h"
 
 namespace chronel {
 
@@ -48,12 +49,9 @@ double ParseNumber(const std::string& text, std::string_view what) {
 }
 
 long long ParseInteger(const std::string& text, std::string_view what, long long lower, long long upper) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(begin, &end, 10);
-    if (text.empty() || end != begin + text.size() || errno == ERANGE || text.front() == ' ')
-        throw UsageError(std::string(what) + " is not a whole number: " + QuotedArgument(text));
+    const std::optional<std::int64_t> read = ReadWholeNumber(text, NumberSign::PlusOrMinus);
+    if (!read) throw UsageError(std::string(what) + " is not a whole number: " + QuotedArgument(text));
+    const long long value = *read;
     if (value < lower || value > upper)
         throw UsageError(std::string(what) + " must be from " + std::to_string(lower) + " to " + std::to_string(upper) +
                          ": " + QuotedArgument(text));

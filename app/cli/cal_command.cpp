@@ -21,15 +21,17 @@
 #include "app/core/today.h"
 #include "astro/core/lunar_phases.h"
 #include "calendar/calendar_names.h"
-#include "calendar/calendar_registry.h"
 #include "calendar/day_numbers.h"
-#include "history/core/region_lookup.h"
-#include "history/core/region_names.h"
-#include "history/core/transitions_file.h"
-#include "history/core/written_date.h"
-#include "history/core/written_date_text.h"
+#include "calendar_astro/calendar_registry.h"
+#include "history/core/regions/region_lookup.h"
+#include "history/core/regions/region_names.h"
+#include "history/core/regions/transitions_file.h"
+#include "history/core/written_dates/written_date.h"
+#include "history/core/written_dates/written_date_text.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/quoted_argument.h"
+#include "platform/core/trim_space.h"
+#include "platform/core/whole_number.h"
 
 namespace chronel {
 
@@ -64,8 +66,6 @@ constexpr std::int64_t kLastRegionYear = 9999;
 constexpr std::int64_t kYearLimit = 1000000;
 constexpr int kColumns = 20;  // width of one month: seven columns of two digits and a space
 
-const std::array<const char*, 7> kWeekdayNames = {"Sunday", "Monday", "Tuesday", "Wednesday",
-                                                  "Thursday", "Friday", "Saturday"};
 
 // A region as people type it (any case, accents or the table's umlaut mark, one word of the
 // name): its name as the table spells it.
@@ -95,12 +95,11 @@ int RegionMonthOption(const std::string& text) {
 // MONTH of a calendar: its own number, or one of its month names.
 int CalendarMonthOption(const CalendarSystem& calendar, std::int64_t year, const std::string& text) {
     const std::vector<CalendarMonth> months = calendar.MonthsOf(year);
-    char* end = nullptr;
-    errno = 0;
-    const long n = std::strtol(text.c_str(), &end, 10);
-    if (!text.empty() && *end == '\0' && errno == 0) {
+    std::string_view number = text;
+    while (!number.empty() && IsSpace(number.front())) number.remove_prefix(1);  // as strtol did
+    if (const std::optional<std::int64_t> n = ReadWholeNumber(number, NumberSign::PlusOrMinus)) {
         for (const CalendarMonth& m : months)
-            if (m.month == n) return m.month;
+            if (m.month == *n) return m.month;
     } else {
         for (const CalendarSystem::MonthName& m : calendar.MonthNames())
             if (NameDistance(text, m.name) == 0) return m.month;
@@ -246,7 +245,7 @@ void WriteJson(const CalCommand& command, const std::vector<SheetMonth>& months,
         for (const SheetDay& d : m.days) {
             json.BeginObject({});
             json.Number("julianDay", d.julianDay);
-            json.Text("weekday", kWeekdayNames[static_cast<std::size_t>(d.weekday)]);
+            json.Text("weekday", g_dayNames[static_cast<std::size_t>(d.weekday)]);
             json.Number("isoWeek", d.isoWeek);
             json.Number("day", d.day);
             json.Number("month", d.month);

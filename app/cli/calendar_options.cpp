@@ -5,7 +5,7 @@
 #include "app/cli/arguments.h"
 #include "app/cli/city_lookup.h"
 #include "calendar/calendar_date_text.h"
-#include "calendar/calendar_registry.h"
+#include "calendar_astro/calendar_registry.h"
 
 namespace chronel {
 

@@ -5,8 +5,8 @@
 #include "app/cli/arguments.h"
 #include "app/cli/json_sink.h"
 #include "app/cli/subcommand.h"
-#include "calendar/calendar_registry.h"
 #include "calendar/day_numbers.h"
+#include "calendar_astro/calendar_registry.h"
 
 namespace chronel {
 
@@ -23,7 +23,7 @@ const char kCalendarsHelp[] =
 namespace {
 
 std::string GregorianText(DayNumber n) {
-    const CalendarDate d = JDToGregorian(static_cast<double>(n) - 0.5);
+    const CalendarDate d = JDToGregorian(MidnightOf(n));
     return std::to_string(d.year) + "-" + (d.month < 10 ? "0" : "") + std::to_string(d.month) + "-" +
            (d.day < 10 ? "0" : "") + std::to_string(d.day);
 }

@@ -7,16 +7,17 @@
 #include "app/cli/csv_sink.h"
 #include "app/cli/day_fields.h"
 #include "app/cli/json_sink.h"
+#include "app/core/catalogues.h"
 #include "app/core/date_state.h"
 #include "calendar/calendar_names.h"
-#include "app/core/catalogues.h"
-#include "history/core/dating_clue_readers.h"
-#include "history/core/dating_clues.h"
-#include "history/core/local_date_row.h"
-#include "history/core/region_lookup.h"
-#include "history/core/region_names.h"
-#include "history/core/written_date.h"
-#include "history/core/year_as_written.h"
+#include "calendar/day_numbers.h"
+#include "history/core/clues/dating_clue_readers.h"
+#include "history/core/clues/dating_clues.h"
+#include "history/core/regions/local_date_row.h"
+#include "history/core/regions/region_lookup.h"
+#include "history/core/regions/region_names.h"
+#include "history/core/regions/year_as_written.h"
+#include "history/core/written_dates/written_date.h"
 #include "platform/core/quoted_argument.h"
 
 namespace chronel {
@@ -27,7 +28,7 @@ namespace {
 // near miss the clue that fails.
 void WriteMatch(FieldSink& sink, const std::string& region, const ClueMatch& m,
                 const std::vector<std::unique_ptr<DatingClue>>& clues) {
-    WriteFoundDay(sink, FormatDatePanelsAt(static_cast<double>(m.day) - 0.5), m.day);
+    WriteFoundDay(sink, FormatDatePanelsAt(MidnightOf(m.day)), m.day);
     WriteLocalDateObject(sink, "localDate", region, FormatLocalDateRow(m.local, g_monthNames));
     if (m.failingClue)
         sink.Text("failingClue", clues[*m.failingClue]->Text());
@@ -36,7 +37,7 @@ void WriteMatch(FieldSink& sink, const std::string& region, const ClueMatch& m,
 }
 
 std::string TextLine(const ClueMatch& m, const HistoryCatalogue& c) {
-    const DatePanelTexts p = FormatDatePanelsAt(static_cast<double>(m.day) - 0.5);
+    const DatePanelTexts p = FormatDatePanelsAt(MidnightOf(m.day));
     std::string line = LocalDateAsWritten(m.local, c.styles, g_monthNames);
     if (line.empty()) line = "(no local date)";
     line += ": " + p.weekday + ", Gregorian " + p.gregDay + " " +

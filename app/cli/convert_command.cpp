@@ -9,23 +9,24 @@
 #include "app/cli/calendar_options.h"
 #include "app/cli/city_lookup.h"
 #include "app/cli/clue_conversion.h"
-#include "history/core/dating_clue_readers.h"
-#include "calendar/calendar_date_text.h"
-#include "app/cli/subcommand.h"
 #include "app/cli/csv_sink.h"
 #include "app/cli/day_fields.h"
 #include "app/cli/json_sink.h"
+#include "app/cli/subcommand.h"
 #include "app/core/catalogues.h"
-#include "history/core/date_text_reader.h"
-#include "history/core/local_date_row.h"
-#include "history/core/region_lookup.h"
-#include "history/core/region_names.h"
-#include "history/core/written_date_batch.h"
-#include "history/core/written_date_text.h"
+#include "calendar/calendar_date_text.h"
 #include "calendar/calendar_names.h"
+#include "calendar/day_numbers.h"
+#include "history/core/clues/dating_clue_readers.h"
+#include "history/core/regions/local_date_row.h"
+#include "history/core/regions/region_lookup.h"
+#include "history/core/regions/region_names.h"
+#include "history/core/written_dates/date_text_reader.h"
+#include "history/core/written_dates/written_date_batch.h"
+#include "history/core/written_dates/written_date_text.h"
 #include "platform/core/input_stream.h"
-#include "platform/core/standard_output.h"
 #include "platform/core/quoted_argument.h"
+#include "platform/core/standard_output.h"
 
 namespace chronel {
 
@@ -179,7 +180,7 @@ void WriteCalendarConversion(const ConvertCommand& command, Output& out) {
     if (!parsed.date) throw UsageError(parsed.error);
     const DayLookup lookup = calendar.ToDayNumber(*parsed.date);
     std::optional<DatePanelTexts> day;
-    if (lookup.day) day = FormatDatePanelsAt(static_cast<double>(*lookup.day) - 0.5);
+    if (lookup.day) day = FormatDatePanelsAt(MidnightOf(*lookup.day));
     const auto write = [&](FieldSink& sink) { WriteFoundDay(sink, *day, lookup.day); };
     std::string& b = out.Buffer();
     switch (command.format) {

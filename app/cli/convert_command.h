@@ -6,7 +6,7 @@
 
 #include "app/cli/output.h"
 #include "app/cli/output_format.h"
-#include "history/core/history_catalogue.h"
+#include "history/core/regions/history_catalogue.h"
 
 namespace chronel {
 

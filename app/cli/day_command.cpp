@@ -4,19 +4,20 @@
 
 #include "app/cli/arguments.h"
 #include "app/cli/calendar_options.h"
-#include "app/cli/subcommand.h"
 #include "app/cli/city_lookup.h"
-#include "app/cli/place_options.h"
 #include "app/cli/csv_sink.h"
 #include "app/cli/day_fields.h"
 #include "app/cli/json_sink.h"
+#include "app/cli/place_options.h"
+#include "app/cli/subcommand.h"
 #include "app/core/date_steps.h"
 #include "app/core/day_engine.h"
 #include "app/core/day_text.h"
 #include "app/core/today.h"
-#include "calendar/calendar_registry.h"
-#include "history/core/region_lookup.h"
-#include "history/core/region_names.h"
+#include "calendar/day_numbers.h"
+#include "calendar_astro/calendar_registry.h"
+#include "history/core/regions/region_lookup.h"
+#include "history/core/regions/region_names.h"
 #include "platform/core/quoted_argument.h"
 
 namespace chronel {
@@ -77,8 +78,6 @@ namespace {
 
 constexpr int kMaxDays = 1000000;
 
-// The Julian Day of the midnight that begins day n.
-double MidnightOfDay(DayNumber n) { return static_cast<double>(n) - 0.5; }
 
 // The table's name of the region typed (any case, with or without accents).
 std::string RegionOption(const std::string& name, std::string_view option) {
@@ -102,11 +101,11 @@ DayCommand ParseDayCommand(const std::vector<std::string>& args, const Catalogue
     };
     while (!in.Done()) {
         if (auto v = in.Option("--greg")) {
-            setDate("--greg", MidnightOfDay(NumericDateOption(GregorianCalendarSystem(), *v, "--greg")));
+            setDate("--greg", MidnightOf(NumericDateOption(GregorianCalendarSystem(), *v, "--greg")));
         } else if (auto v = in.Option("--julian")) {
-            setDate("--julian", MidnightOfDay(NumericDateOption(JulianCalendarSystem(), *v, "--julian")));
+            setDate("--julian", MidnightOf(NumericDateOption(JulianCalendarSystem(), *v, "--julian")));
         } else if (auto v = in.Option("--date")) {
-            setDate("--date", MidnightOfDay(KeyedDateOption(*v, "--date")));
+            setDate("--date", MidnightOf(KeyedDateOption(*v, "--date")));
         } else if (auto v = in.Option("--calendars")) {
             command.first.options.calendars = true;
             command.first.options.calendarKeys = CalendarListOption(*v, "--calendars");

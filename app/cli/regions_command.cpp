@@ -5,9 +5,9 @@
 #include "app/cli/arguments.h"
 #include "app/cli/subcommand.h"
 #include "calendar/calendar_names.h"
-#include "history/core/calendar_codes.h"
-#include "history/core/region_lookup.h"
-#include "history/core/region_names.h"
+#include "history/core/regions/calendar_codes.h"
+#include "history/core/regions/region_lookup.h"
+#include "history/core/regions/region_names.h"
 
 namespace chronel {
 

@@ -1,12 +1,12 @@
 #include "app/core/as_written.h"
 
 #include "app/core/date_state.h"
-#include "history/core/date_text_reader.h"
-#include "history/core/dating_clue_readers.h"
-#include "history/core/regnal_date.h"
-#include "history/core/written_date.h"
-#include "history/core/written_date_text.h"
 #include "calendar/calendar_names.h"
+#include "history/core/clues/dating_clue_readers.h"
+#include "history/core/regnal_years/regnal_date.h"
+#include "history/core/written_dates/date_text_reader.h"
+#include "history/core/written_dates/written_date.h"
+#include "history/core/written_dates/written_date_text.h"
 
 namespace chronel {
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <mutex>
 
-#include "calendar/calendar_registry.h"
 #include "calendar/shifted_calendar.h"
+#include "calendar_astro/calendar_registry.h"
 
 namespace chronel {
 namespace {

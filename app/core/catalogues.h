@@ -3,7 +3,7 @@
 // the regions of the transitions file) and the city catalogue (the city table, the city the
 // program starts with). Loaded once by whoever shows days (a main window, `chronel day`) and
 // passed to the day engine; nothing changes them afterwards. A command that needs only one half
-// loads only that half (history/core/history_catalogue.h, locations/core/city_catalogue.h).
+// loads only that half (history/core/regions/history_catalogue.h, locations/core/city_catalogue.h).
 
 #include <cstddef>
 #include <iosfwd>
@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "app/core/day_query.h"
-#include "history/core/history_catalogue.h"
-#include "history/core/regnal_date.h"
+#include "history/core/regions/history_catalogue.h"
+#include "history/core/regnal_years/regnal_date.h"
 #include "locations/core/city_catalogue.h"
 
 namespace chronel {

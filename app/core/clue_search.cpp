@@ -4,10 +4,11 @@
 
 #include "app/core/date_state.h"
 #include "calendar/calendar_names.h"
-#include "history/core/dating_clue_readers.h"
-#include "history/core/dating_clues.h"
-#include "history/core/written_date.h"
-#include "history/core/year_as_written.h"
+#include "calendar/day_numbers.h"
+#include "history/core/clues/dating_clue_readers.h"
+#include "history/core/clues/dating_clues.h"
+#include "history/core/regions/year_as_written.h"
+#include "history/core/written_dates/written_date.h"
 
 namespace chronel {
 
@@ -20,7 +21,7 @@ std::string Trimmed(std::string_view s) {
 }
 
 ClueSearchLine LineOf(const ClueMatch& m, const Catalogues& c) {
-    const DatePanelTexts p = FormatDatePanelsAt(static_cast<double>(m.day) - 0.5);
+    const DatePanelTexts p = FormatDatePanelsAt(MidnightOf(m.day));
     std::string written = LocalDateAsWritten(m.local, c.styles, g_monthNames);
     if (written.empty()) written = "(no local date)";
     return {m.day,

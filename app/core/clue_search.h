@@ -22,7 +22,7 @@ struct ClueSearchResult {
     std::string problem;                // why no day fits every clue, or why the clues cannot be read
 };
 
-// The clues are separated by ';' (history/core/dating_clues.h reads each, with the feasts
+// The clues are separated by ';' (history/core/clues/dating_clues.h reads each, with the feasts
 // and the reigns of the catalogues); region is a region's name as the lists give it.
 ClueSearchResult SearchClues(const Catalogues& catalogues, std::string_view region, std::string_view clues);
 

@@ -5,12 +5,13 @@
 #include "astro/core/almanac_year.h"
 #include "astro/core/clock_rise_set.h"
 #include "astro/core/delta_t.h"
-#include "history/core/feasts.h"
-#include "history/core/local_date.h"
-#include "history/core/regnal_years.h"
+#include "calendar/calendar_names.h"
+#include "calendar/day_numbers.h"
+#include "history/core/feasts/feasts.h"
+#include "history/core/regions/local_date.h"
+#include "history/core/regnal_years/regnal_years.h"
 #include "locations/core/utc_offset_text.h"
 #include "platform/core/vector_state.h"
-#include "calendar/calendar_names.h"
 
 namespace chronel {
 namespace {

@@ -15,7 +15,7 @@
 #include "astro/core/rise_set.h"
 #include "astro/core/rise_set_texts.h"
 #include "easter/core/computus_texts.h"
-#include "history/core/local_date_row.h"
+#include "history/core/regions/local_date_row.h"
 
 namespace chronel {
 

@@ -6,9 +6,9 @@
 #include "app/core/sheet_notes.h"
 #include "astro/core/lunar_phases.h"
 #include "calendar/calendar_names.h"
-#include "calendar/calendar_registry.h"
 #include "calendar/day_numbers.h"
-#include "history/core/local_date.h"
+#include "calendar_astro/calendar_registry.h"
+#include "history/core/regions/local_date.h"
 
 namespace chronel {
 namespace {
@@ -36,7 +36,7 @@ std::string LocalDateText(const LocalDate& local) {
 // 2 September; Russia's 14 February 1918 after 31 January), both written in months of January
 // to December; else empty. The year numbers are not compared: a year style may begin a new number on any day.
 std::string GapSentence(const HistoryCatalogue& history, const CRegion& region, DayNumber first) {
-    const CurrentDay dayA = CurrentDayAt(static_cast<double>(first) - 0.5);
+    const CurrentDay dayA = CurrentDayAt(MidnightOf(first));
     const CurrentDay dayB = CurrentDayAt(static_cast<double>(first) + 0.5);
     const LocalDate a = ComputeLocalDate(region, dayA, history.eras, history.styles);
     const LocalDate b = ComputeLocalDate(region, dayB, history.eras, history.styles);
@@ -73,7 +73,7 @@ std::optional<LocalMonthKey> MonthOfDay(const HistoryCatalogue& history, const M
     if (!source.region.empty()) {
         const CRegion* region = RegionOf(history, source.region);
         if (!region) return std::nullopt;
-        const double jd = static_cast<double>(day) - 0.5;
+        const double jd = MidnightOf(day);
         if (jd < kMinSupportedJD || jd > MaxSupportedJD()) return std::nullopt;
         const CurrentDay current = CurrentDayAt(jd);
         return MonthKeyOf(ComputeLocalDate(*region, current, history.eras, history.styles), current);
@@ -194,11 +194,7 @@ std::vector<SheetCell> LayOutSheet(const SheetMonth& sheet, bool mondayFirst) {
 
 int SheetRows(const std::vector<SheetCell>& cells) { return cells.empty() ? 0 : cells.back().row + 1; }
 
-const std::string& WeekdayName(int weekday) {
-    static const std::array<std::string, 7> names = {"Sunday", "Monday", "Tuesday", "Wednesday",
-                                                     "Thursday", "Friday", "Saturday"};
-    return names[static_cast<std::size_t>(FloorRem(weekday, 7))];
-}
+std::string WeekdayName(int weekday) { return std::string(g_dayNames[static_cast<std::size_t>(FloorRem(weekday, 7))]); }
 
 std::string DayDateText(const SheetDay& d, const SheetMonth& sheet) {
     std::string text = WeekdayName(d.weekday) + " " + std::to_string(d.day) + " " + sheet.name + " " + d.yearAsWritten;

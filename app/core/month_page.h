@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/core/region_month.h"
-#include "history/core/history_catalogue.h"
+#include "history/core/regions/history_catalogue.h"
 
 namespace chronel {
 
@@ -64,7 +64,7 @@ std::vector<SheetCell> LayOutSheet(const SheetMonth& sheet, bool mondayFirst);
 int SheetRows(const std::vector<SheetCell>& cells);
 
 // "Wednesday" for weekday 0 Sunday .. 6 Saturday.
-const std::string& WeekdayName(int weekday);
+std::string WeekdayName(int weekday);
 
 // The day as the page writes it in full: "Wednesday 2 September 1752", with its era and
 // style where the region wrote them and the calendar ("Julian").

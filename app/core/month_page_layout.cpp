@@ -7,6 +7,7 @@
 
 #include "app/core/sheet_notes.h"
 #include "astro/core/lunar_phases.h"
+#include "calendar/calendar_names.h"
 #include "platform/core/text_measure.h"
 
 namespace chronel {
@@ -14,9 +15,6 @@ namespace chronel {
 namespace {
 
 constexpr double kMargin = 40;  // points, all round
-constexpr std::array<const char*, 7> kWeekdayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                      "Thursday", "Friday", "Saturday"};
-constexpr std::array<const char*, 7> kWeekdayShort = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
 
 // The weeks of a month as rows of seven cells. A day stands in its weekday's column; a new row
 // begins when a day's column is not right of the one before, so a gap is missing days and
@@ -192,9 +190,9 @@ double AddMonthGrid(PrintedPage& page, const MonthPageSource& source, const Shee
             TextAlign::Center, "Wk", 0.3);
     for (int c = 0; c < 7; ++c) {
         const int weekday = source.mondayFirst ? (c + 1) % 7 : c;
+        const std::string_view name = g_dayNames[static_cast<std::size_t>(weekday)];
         AddText(page, left + cell * (c + 0.5), top + s.headerHeight * 0.7, s.headerSize, TextFace::Bold,
-                TextAlign::Center, s.fullNames ? kWeekdayNames[static_cast<std::size_t>(weekday)]
-                                               : kWeekdayShort[static_cast<std::size_t>(weekday)]);
+                TextAlign::Center, std::string(s.fullNames ? name : name.substr(0, 2)));
     }
     double y = top + s.headerHeight;
     const std::vector<Week> weeks = Weeks(m, source.mondayFirst);

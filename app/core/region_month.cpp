@@ -6,19 +6,17 @@
 
 #include "astro/core/lunar_phases.h"
 #include "calendar/calendar_names.h"
-#include "calendar/calendar_registry.h"
 #include "calendar/day_numbers.h"
+#include "calendar_astro/calendar_registry.h"
 #include "easter/core/easter_dates.h"
-#include "history/core/calendar_codes.h"
-#include "history/core/written_date.h"
-#include "history/core/written_date_text.h"
-#include "history/core/year_as_written.h"
+#include "history/core/regions/calendar_codes.h"
+#include "history/core/regions/year_as_written.h"
+#include "history/core/written_dates/written_date.h"
+#include "history/core/written_dates/written_date_text.h"
 
 namespace chronel {
 
 namespace {
-
-DayNumber DayNumberOf(double midnightJd) { return static_cast<DayNumber>(std::floor(midnightJd + 0.5)); }
 
 int IsoWeekOf(DayNumber n) {
     static const CalendarSystem* const isoWeek = FindCalendar("isoWeek");
@@ -33,7 +31,7 @@ std::vector<std::pair<DayNumber, int>> PhasesBetween(DayNumber first, DayNumber 
     for (double k = start.k - 0.25;; k += 0.25) {
         if (MeanPhaseJDE(k) > static_cast<double>(last) + 2.0) break;
         const double jde = TruePhaseJDE(k);
-        const DayNumber n = static_cast<DayNumber>(std::floor(jde + 0.5));
+        const DayNumber n = DayNumberOf(jde);
         if (n < first || n > last) continue;
         const double turn = k - std::floor(k);
         phases.emplace_back(n, static_cast<int>(std::lround(turn * 4.0)) % 4);
@@ -94,7 +92,7 @@ bool IsEasterSunday(const LocalDate& local, const CurrentDay& day) {
 void FillCommon(SheetDay& d, DayNumber n, const std::vector<std::pair<DayNumber, int>>& phases,
                 std::optional<DayNumber> today) {
     d.dayNumber = n;
-    d.julianDay = static_cast<double>(n) - 0.5;
+    d.julianDay = MidnightOf(n);
     d.weekday = static_cast<int>(FloorRem(n + 1, 7));  // JDN 0 was a Monday
     d.isoWeek = IsoWeekOf(n);
     d.today = today && *today == n;
@@ -205,8 +203,8 @@ std::vector<SheetMonth> RegionCalendarMonths(const CRegion& region, std::span<co
         const DayLookup first = calendar.ToDayNumber({year, m.month, m.firstDay, m.leapMonth});
         const DayLookup last = calendar.ToDayNumber({year, m.month, m.firstDay + m.days - 1, m.leapMonth});
         if (first.day && last.day)
-            ScanRegionDays(region, eras, styles, static_cast<double>(*first.day) - 0.5,
-                           static_cast<double>(*last.day) - 0.5,
+            ScanRegionDays(region, eras, styles, MidnightOf(*first.day),
+                           MidnightOf(*last.day),
                            LocalMonthKey{std::string(calendar.Key()), year, m.month, m.leapMonth}, today,
                            moonPhases, sheet);
         months.push_back(std::move(sheet));
@@ -251,7 +249,7 @@ std::vector<SheetMonth> CalendarMonths(const CalendarSystem& calendar, std::int6
                 d.year = date.year;
                 d.yearAsWritten = YearText(date.year);
                 d.yearBegins = i == 0 && j == 0 && date.day == m.firstDay;  // the first day of the year
-                const CurrentDay cd = CurrentDayAt(static_cast<double>(n) - 0.5);
+                const CurrentDay cd = CurrentDayAt(MidnightOf(n));
                 d.easter = julian ? OrthodoxJulianEaster(cd.julian.year) == EasterDate{cd.julian.day, cd.julian.month}
                                   : CatholicEaster(cd.gregorian.year) == EasterDate{cd.gregorian.day, cd.gregorian.month};
                 sheet.days.push_back(std::move(d));

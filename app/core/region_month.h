@@ -25,10 +25,10 @@
 #include <vector>
 
 #include "calendar/calendar_system.h"
-#include "history/core/eras.h"
-#include "history/core/local_date.h"
-#include "history/core/transition.h"
-#include "history/core/year_styles.h"
+#include "history/core/regions/eras.h"
+#include "history/core/regions/local_date.h"
+#include "history/core/regions/transition.h"
+#include "history/core/regions/year_styles.h"
 
 namespace chronel {
 

@@ -1,6 +1,6 @@
 #include "app/core/sheet_notes.h"
 
-#include "calendar/calendar_registry.h"
+#include "calendar_astro/calendar_registry.h"
 
 namespace chronel {
 

@@ -2,8 +2,8 @@
 
 #include "calendar/calendar_date_text.h"
 #include "platform/core/trim_space.h"
+#include "platform/core/whole_number.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
@@ -11,13 +11,7 @@ namespace chronel {
 namespace {
 
 std::optional<std::int64_t> ReadWhole(std::string_view text) {
-    text = TrimSpace(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    std::int64_t v = 0;
-    if (text.empty()) return std::nullopt;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return v;
+    return ReadWholeNumber(TrimSpace(text), NumberSign::PlusOrMinus);
 }
 
 std::string Quoted(std::string_view text) { return "'" + std::string(TrimSpace(text)) + "'"; }

@@ -39,7 +39,7 @@
 #include "astro/core/rise_set_trace.h"
 #include "astro/ui/almanac_dlg.h"
 #include "easter/ui/computus_dlg.h"
-#include "history/core/region_names.h"
+#include "history/core/regions/region_names.h"
 #include "locations/ui/locations_dlg.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/numbers_font.h"

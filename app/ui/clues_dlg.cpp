@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "history/core/region_names.h"
+#include "history/core/regions/region_names.h"
 
 namespace chronel {
 namespace {

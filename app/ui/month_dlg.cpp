@@ -14,9 +14,9 @@
 #include "app/ui/contains_completer.h"
 #include "app/ui/month_grid.h"
 #include "app/ui/month_printing.h"
-#include "calendar/calendar_registry.h"
 #include "calendar/day_numbers.h"
-#include "history/core/region_names.h"
+#include "calendar_astro/calendar_registry.h"
+#include "history/core/regions/region_names.h"
 
 namespace chronel {
 namespace {
@@ -227,7 +227,7 @@ void MonthDlg::ShowKey(const std::optional<LocalMonthKey>& key) {
     } else if (!source_.region.empty() && day_) {
         // A day the region wrote no date for (before its first reckoning): its Gregorian month,
         // which the page then says had no days of the region.
-        const CurrentDay d = CurrentDayAt(static_cast<double>(*day_) - 0.5);
+        const CurrentDay d = CurrentDayAt(MidnightOf(*day_));
         k = {{}, d.gregorian.year, d.gregorian.month, false};
     } else if (source_.calendar) {
         // Outside the calendar's days: the first month of the range's nearer end.

@@ -10,6 +10,7 @@
 
 #include "app/core/sheet_notes.h"
 #include "astro/core/lunar_phases.h"
+#include "calendar/calendar_names.h"
 
 namespace chronel {
 namespace {
@@ -32,9 +33,6 @@ QFont Scaled(const QFont& base, double factor, bool bold = false) {
     f.setBold(bold);
     return f;
 }
-
-// The two-letter heads, from Sunday.
-const char* const kHeads[7] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
 
 // A disc of the Moon at a principal phase, lit part light and dark part dark, as seen from the
 // northern hemisphere (the first quarter lit on the right).
@@ -175,7 +173,7 @@ void MonthGrid::paintEvent(QPaintEvent* event) {
         for (int c = 0; c < 7; ++c) {
             const int weekday = mondayFirst_ ? (c + 1) % 7 : c;
             p.drawText(QRect(weekWidth_ + c * cellWidth_, 0, cellWidth_, headerHeight_), Qt::AlignCenter,
-                       QString::fromLatin1(kHeads[weekday]));
+                       QString::fromLatin1(g_dayNames[static_cast<std::size_t>(weekday)].data(), 2));  // "Su", "Mo"
         }
     }
     // Week numbers.

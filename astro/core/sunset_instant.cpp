@@ -10,7 +10,7 @@
 namespace chronel {
 
 std::optional<double> SunsetUt(std::int64_t day, double zoneHours, double latitude, double longitude) {
-    const double midnightUt = static_cast<double>(day) - 0.5 - zoneHours / 24;
+    const double midnightUt = MidnightOf(day) - zoneHours / 24;
     const ApparentSunDay sun(midnightUt - kMjdOffset, DeltaTDays(midnightUt), latitude, longitude);
     const double threshold = std::sin(-50.0 / 60 * 0.017453292519943295);
     // From the clock's noon to its midnight; the clock's noon is within an hour or so of the

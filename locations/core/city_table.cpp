@@ -11,6 +11,7 @@
 #include "platform/core/safe_read.h"
 #include "platform/core/text_encoding.h"
 #include "platform/core/text_lines.h"
+#include "platform/core/whole_number.h"
 
 namespace chronel {
 namespace {
@@ -28,13 +29,11 @@ public:
 
     std::optional<int> Int() {
         SkipSpace();
-        const std::size_t start = SkipPlus();
-        int value = 0;
-        const auto [end, ec] =
-            std::from_chars(text_.data() + start, text_.data() + text_.size(), value);
-        if (ec != std::errc()) return std::nullopt;
-        pos_ = static_cast<std::size_t>(end - text_.data());
-        return value;
+        const LeadingNumber read = ReadLeadingNumber(text_.substr(pos_), NumberSign::PlusOrMinus,
+                                                     std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        if (read.state != LeadingNumber::State::Number) return std::nullopt;
+        pos_ += read.length;
+        return static_cast<int>(read.value);
     }
 
     std::optional<char> Letter() {

@@ -1,12 +1,11 @@
 #include "locations/core/default_city.h"
 
-#include <charconv>
 #include <optional>
 #include <ostream>
-#include <system_error>
 
 #include "platform/core/safe_read.h"
 #include "platform/core/text_encoding.h"
+#include "platform/core/whole_number.h"
 
 namespace chronel {
 namespace {
@@ -56,13 +55,12 @@ DefaultCityFile ParseDefaultCityText(std::string_view text) {
     result.state = DefaultCityFile::State::NotANumber;
     if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    // from_chars takes a '-' but no '+'.
-    if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
-    int value = 0;
-    const std::errc ec = std::from_chars(text.data(), text.data() + text.size(), value).ec;
-    if (ec == std::errc()) {
+    // The number that starts the file; what follows it is a note.
+    const LeadingNumber read = ReadLeadingNumber(text, NumberSign::PlusOrMinus, std::numeric_limits<int>::min(),
+                                                 std::numeric_limits<int>::max());
+    if (read.state == LeadingNumber::State::Number) {
         result.state = DefaultCityFile::State::Number;
-        result.number = value;
+        result.number = static_cast<int>(read.value);
     }
     return result;
 }

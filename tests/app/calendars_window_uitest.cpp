@@ -24,7 +24,7 @@
 #include "app/ui/calendar_app.h"
 #include "app/ui/calendar_dlg.h"
 #include "app/ui/calendars_dlg.h"
-#include "calendar/calendar_registry.h"
+#include "calendar_astro/calendar_registry.h"
 #include "platform/ui/resources.h"
 #include "res/templates/control_ids.h"
 

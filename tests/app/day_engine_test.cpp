@@ -9,7 +9,7 @@
 #include "app/core/catalogues.h"
 #include "app/core/day_engine.h"
 #include "app/core/day_text.h"
-#include "history/core/region_names.h"
+#include "history/core/regions/region_names.h"
 
 namespace chronel {
 namespace {

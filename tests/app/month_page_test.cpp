@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "../platform/pdf_tools.h"
+#include "platform/pdf_tools.h"
 #include "app/cli/cal_command.h"
 #include "app/core/catalogues.h"
 #include "app/core/month_page_layout.h"

@@ -11,7 +11,7 @@
 
 #include "app/core/catalogues.h"
 #include "app/core/month_page.h"
-#include "calendar/calendar_registry.h"
+#include "calendar_astro/calendar_registry.h"
 
 namespace chronel {
 namespace {

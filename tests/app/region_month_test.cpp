@@ -7,8 +7,8 @@
 
 #include "app/core/catalogues.h"
 #include "app/core/region_month.h"
-#include "calendar/calendar_registry.h"
-#include "history/core/written_date.h"
+#include "calendar_astro/calendar_registry.h"
+#include "history/core/written_dates/written_date.h"
 
 namespace chronel {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/typed_calendar_date.h"
-#include "calendar/calendar_registry.h"
+#include "calendar_astro/calendar_registry.h"
 
 namespace chronel {
 namespace {

@@ -1,4 +1,4 @@
-#include "calendar/bahai_calendar.h"
+#include "calendar_astro/bahai_calendar.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "calendar/calendar_registry.h"
 #include "calendar/calendar_steps.h"
 #include "calendar/fixed_month_calendar.h"
+#include "calendar_astro/calendar_registry.h"
 
 using namespace chronel;
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/calendar_date_text.h"
-#include "calendar/calendar_registry.h"
+#include "calendar_astro/calendar_registry.h"
 
 using namespace chronel;
 

@@ -4,8 +4,8 @@
 
 #include "fixture_rows.h"
 
-#include "calendar/calendar_registry.h"
 #include "calendar/coptic_calendar.h"
+#include "calendar_astro/calendar_registry.h"
 
 using namespace chronel;
 

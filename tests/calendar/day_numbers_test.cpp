@@ -117,4 +117,28 @@ TEST(DayNumbers, RoundTripsOverTheWholeRange) {
     }
 }
 
+// A JD's civil day is floor(JD + 0.5): its midnight belongs to it, and before JD 0 the day still
+// rounds down (a cast would round toward zero and put JD -1.2 in day 0).
+TEST(DayNumbers, DayNumberOfAndMidnightOfMeetAtMidnight) {
+    const struct {
+        double jd;
+        std::int64_t day;
+    } cases[] = {
+        {2451544.5, 2451545},     // midnight that starts 1 January 2000
+        {2451545.0, 2451545},     // its noon
+        {2451545.4999, 2451545},  // just before the next midnight
+        {2451545.5, 2451546},
+        {-0.5, 0},
+        {-0.5000001, -1},
+        {-1.2, -1},
+        {-32044.5, -32044},  // the first supported midnight, 1 March 4801 BC
+    };
+    for (const auto& c : cases) EXPECT_EQ(DayNumberOf(c.jd), c.day) << c.jd;
+    for (const std::int64_t n : {std::int64_t{-32044}, std::int64_t{-1}, std::int64_t{0}, std::int64_t{2451545},
+                                 DayNumberOf(MaxSupportedJD())}) {
+        EXPECT_EQ(MidnightOf(n), static_cast<double>(n) - 0.5);
+        EXPECT_EQ(DayNumberOf(MidnightOf(n)), n);
+    }
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "calendar/french_republican_calendar.h"
+#include "calendar_astro/french_republican_calendar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calendar/persian_calendar.h"
+#include "calendar_astro/persian_calendar.h"
 
 #include <gtest/gtest.h>
 

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "history/core/regions/eras.h"
+#include "history/core/regions/transitions_file.h"
+#include "history/core/regions/year_styles.h"
+#include "history/core/written_dates/batch_csv_reader.h"
+#include "history/core/written_dates/written_date_batch.h"
 #include "shipped_tables.h"
-#include "history/core/batch_csv_reader.h"
-#include "history/core/eras.h"
-#include "history/core/transitions_file.h"
-#include "history/core/written_date_batch.h"
-#include "history/core/year_styles.h"
 
 namespace {
 

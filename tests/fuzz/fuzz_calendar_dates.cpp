@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "calendar/calendar_date_text.h"
-#include "calendar/calendar_registry.h"
 #include "calendar/calendar_steps.h"
+#include "calendar_astro/calendar_registry.h"
 #include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "history/core/feasts/feast_date.h"
+#include "history/core/feasts/feasts_file.h"
+#include "history/core/feasts/roman_date.h"
+#include "history/core/feasts/roman_date_reading.h"
+#include "history/core/regions/eras.h"
+#include "history/core/regions/transitions_file.h"
+#include "history/core/regions/year_styles.h"
+#include "history/core/written_dates/date_text_reader.h"
 #include "shipped_tables.h"
-#include "history/core/date_text_reader.h"
-#include "history/core/eras.h"
-#include "history/core/feast_date.h"
-#include "history/core/feasts_file.h"
-#include "history/core/roman_date.h"
-#include "history/core/roman_date_reading.h"
-#include "history/core/transitions_file.h"
-#include "history/core/year_styles.h"
 
 namespace {
 

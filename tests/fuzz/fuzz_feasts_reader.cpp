@@ -10,8 +10,8 @@
 
 #include "calendar/day_numbers.h"
 #include "fuzz_check.h"
-#include "history/core/feasts.h"
-#include "history/core/feasts_file.h"
+#include "history/core/feasts/feasts.h"
+#include "history/core/feasts/feasts_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace chronel;

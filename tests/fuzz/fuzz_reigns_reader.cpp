@@ -10,9 +10,9 @@
 
 #include "calendar/calendar_names.h"
 #include "fuzz_check.h"
-#include "history/core/regnal_date.h"
-#include "history/core/regnal_years.h"
-#include "history/core/reigns_file.h"
+#include "history/core/regnal_years/regnal_date.h"
+#include "history/core/regnal_years/regnal_years.h"
+#include "history/core/regnal_years/reigns_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace chronel;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "history/core/eras.h"
-#include "history/core/region_names.h"
-#include "history/core/transitions_file.h"
-#include "history/core/year_styles.h"
+#include "history/core/regions/eras.h"
+#include "history/core/regions/region_names.h"
+#include "history/core/regions/transitions_file.h"
+#include "history/core/regions/year_styles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace chronel;

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "history/core/regions/eras.h"
+#include "history/core/regions/local_date.h"
+#include "history/core/regions/transitions_file.h"
+#include "history/core/regions/year_styles.h"
+#include "history/core/written_dates/written_date.h"
+#include "history/core/written_dates/written_date_text.h"
 #include "shipped_tables.h"
-#include "history/core/eras.h"
-#include "history/core/local_date.h"
-#include "history/core/transitions_file.h"
-#include "history/core/written_date.h"
-#include "history/core/written_date_text.h"
-#include "history/core/year_styles.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "history/core/local_date.h"
-#include "history/core/region_names.h"
+#include "history/core/regions/local_date.h"
+#include "history/core/regions/region_names.h"
 #include "history_test_util.h"
 
 using namespace chronel;

@@ -13,12 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include "history/core/dating_clue_readers.h"
-#include "history/core/dating_clues.h"
-#include "history/core/feasts_file.h"
-#include "history/core/reigns_file.h"
-#include "history/core/local_date.h"
-#include "history/core/transitions_file.h"
+#include "history/core/clues/dating_clue_readers.h"
+#include "history/core/clues/dating_clues.h"
+#include "history/core/feasts/feasts_file.h"
+#include "history/core/regions/local_date.h"
+#include "history/core/regions/transitions_file.h"
+#include "history/core/regnal_years/reigns_file.h"
 #include "history_test_util.h"
 
 using namespace chronel;

@@ -22,12 +22,12 @@
 
 #include <gtest/gtest.h>
 
-#include "history/core/date_text_reader.h"
-#include "history/core/feast_date.h"
-#include "history/core/feast_phrase.h"
-#include "history/core/feasts_file.h"
-#include "history/core/transitions_file.h"
-#include "history/core/written_date_batch.h"
+#include "history/core/feasts/feast_date.h"
+#include "history/core/feasts/feast_phrase.h"
+#include "history/core/feasts/feasts_file.h"
+#include "history/core/regions/transitions_file.h"
+#include "history/core/written_dates/date_text_reader.h"
+#include "history/core/written_dates/written_date_batch.h"
 #include "history_test_util.h"
 
 using namespace chronel;

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "history/core/feasts_file.h"
+#include "history/core/feasts/feasts_file.h"
 
 using namespace chronel;
 

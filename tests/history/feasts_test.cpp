@@ -22,10 +22,10 @@
 #include <gtest/gtest.h>
 
 #include "calendar/day_numbers.h"
-#include "history/core/feasts.h"
-#include "history/core/feasts_file.h"
-#include "history/core/local_date.h"
-#include "history/core/transitions_file.h"
+#include "history/core/feasts/feasts.h"
+#include "history/core/feasts/feasts_file.h"
+#include "history/core/regions/local_date.h"
+#include "history/core/regions/transitions_file.h"
 #include "history_test_util.h"
 
 using namespace chronel;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "calendar/day_numbers.h"
-#include "history/core/eras.h"
-#include "history/core/local_date.h"
-#include "history/core/transition.h"
-#include "history/core/transitions_file.h"
-#include "history/core/year_styles.h"
+#include "history/core/regions/eras.h"
+#include "history/core/regions/local_date.h"
+#include "history/core/regions/transition.h"
+#include "history/core/regions/transitions_file.h"
+#include "history/core/regions/year_styles.h"
 
 namespace chronel::testing_history {
 

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "history/core/local_date.h"
-#include "history/core/local_date_row.h"
+#include "history/core/regions/local_date.h"
+#include "history/core/regions/local_date_row.h"
 #include "history_test_util.h"
 
 using namespace chronel;

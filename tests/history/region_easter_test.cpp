@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 
 #include "calendar/day_numbers.h"
-#include "history/core/local_date.h"
-#include "history/core/region_easter.h"
-#include "history/core/transitions_file.h"
+#include "history/core/feasts/region_easter.h"
+#include "history/core/regions/local_date.h"
+#include "history/core/regions/transitions_file.h"
 #include "history_test_util.h"
 
 using namespace chronel;

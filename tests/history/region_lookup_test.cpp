@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "history/core/region_lookup.h"
-#include "history/core/region_names.h"
+#include "history/core/regions/region_lookup.h"
+#include "history/core/regions/region_names.h"
 
 using namespace chronel;
 

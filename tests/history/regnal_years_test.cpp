@@ -16,12 +16,12 @@
 
 #include "calendar/calendar_names.h"
 #include "calendar/day_numbers.h"
-#include "history/core/history_catalogue.h"
-#include "history/core/local_date.h"
-#include "history/core/regnal_date.h"
-#include "history/core/regnal_years.h"
-#include "history/core/reigns_file.h"
-#include "history/core/transitions_file.h"
+#include "history/core/regions/history_catalogue.h"
+#include "history/core/regions/local_date.h"
+#include "history/core/regions/transitions_file.h"
+#include "history/core/regnal_years/regnal_date.h"
+#include "history/core/regnal_years/regnal_years.h"
+#include "history/core/regnal_years/reigns_file.h"
 
 using namespace chronel;
 using ::testing::HasSubstr;

@@ -18,10 +18,10 @@
 
 #include <gtest/gtest.h>
 
-#include "history/core/roman_date.h"
-#include "history/core/roman_date_reading.h"
-#include "history/core/transitions_file.h"
-#include "history/core/written_date.h"
+#include "history/core/feasts/roman_date.h"
+#include "history/core/feasts/roman_date_reading.h"
+#include "history/core/regions/transitions_file.h"
+#include "history/core/written_dates/written_date.h"
 #include "history_test_util.h"
 
 using namespace chronel;

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "history/core/roman_date.h"
+#include "history/core/feasts/roman_date.h"
 
 using namespace chronel;
 

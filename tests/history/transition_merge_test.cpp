@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "history/core/transition_merge.h"
+#include "history/core/regions/transition_merge.h"
 #include "history_test_util.h"
 
 using namespace chronel;

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "calendar/calendar_registry.h"
-#include "history/core/local_date.h"
-#include "history/core/local_date_row.h"
-#include "history/core/region_names.h"
-#include "history/core/transitions_file.h"
+#include "calendar_astro/calendar_registry.h"
+#include "history/core/regions/local_date.h"
+#include "history/core/regions/local_date_row.h"
+#include "history/core/regions/region_names.h"
+#include "history/core/regions/transitions_file.h"
 #include "history_test_util.h"
 
 using namespace chronel;

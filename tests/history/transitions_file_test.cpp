@@ -10,9 +10,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "history/core/calendar_codes.h"
-#include "history/core/region_names.h"
-#include "history/core/transitions_file.h"
+#include "history/core/regions/calendar_codes.h"
+#include "history/core/regions/region_names.h"
+#include "history/core/regions/transitions_file.h"
 #include "history_test_util.h"
 #include "platform/core/text_lines.h"
 

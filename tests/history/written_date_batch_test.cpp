@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "history/core/transitions_file.h"
-#include "history/core/written_date_batch.h"
+#include "history/core/regions/transitions_file.h"
+#include "history/core/written_dates/written_date_batch.h"
 #include "history_test_util.h"
 
 using namespace chronel;

@@ -21,11 +21,11 @@
 
 #include <gtest/gtest.h>
 
-#include "history/core/local_date.h"
-#include "history/core/region_names.h"
-#include "history/core/transitions_file.h"
-#include "history/core/written_date.h"
-#include "history/core/written_date_text.h"
+#include "history/core/regions/local_date.h"
+#include "history/core/regions/region_names.h"
+#include "history/core/regions/transitions_file.h"
+#include "history/core/written_dates/written_date.h"
+#include "history/core/written_dates/written_date_text.h"
 #include "history_test_util.h"
 
 using namespace chronel;

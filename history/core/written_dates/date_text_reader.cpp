@@ -1,0 +1,92 @@
+#include "history/core/written_dates/date_text_reader.h"
+
+#include <cctype>
+
+#include "history/core/feasts/feast_date.h"
+#include "history/core/feasts/roman_date_reading.h"
+#include "history/core/regions/region_lookup.h"
+#include "history/core/regions/region_names.h"
+#include "history/core/written_dates/written_date_text.h"
+
+namespace chronel {
+namespace {
+
+bool StartsWithNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+}
+
+// The region named, or the lookup that says it is none.
+const CRegion* RegionNamed(std::span<const CRegion> regions, std::string_view name, WrittenDateLookup& problem) {
+    if (const auto index = FindRegionIgnoringCase(regions, name)) return &regions[*index];
+    const bool known = FindRegionNumber(name).has_value();
+    problem.problem = known ? WrittenDateProblem::NoHistory : WrittenDateProblem::UnknownRegion;
+    problem.explanation = known ? written_date_text::NoHistory(name) : written_date_text::UnknownRegion(name);
+    return nullptr;
+}
+
+}  // namespace
+
+DateTextLookup LookUpDateText(std::span<const CRegion> regions, std::string_view regionName, std::string_view text,
+                              std::string_view eraText, const FeastCatalogue* feasts, std::span<const CEra> eras,
+                              std::span<const CYearStyle> styles, std::span<const std::string, 12> monthNames,
+                              const FeastNameIndex* feastNames) {
+    DateTextLookup answer;
+    std::string withEra(text);
+    if (!eraText.empty()) withEra += " " + std::string(eraText);
+
+    const WrittenDateParse written = ParseWrittenDate(withEra, eras, monthNames);
+    if (written.date) {
+        answer.lookup = FindWrittenDateIn(regions, regionName, *written.date, eras, styles, monthNames);
+        return answer;
+    }
+    const RomanDateParse roman = ParseRomanDate(withEra, eras, monthNames);
+    if (roman.day) {
+        if (!roman.year) {
+            answer.error = "\"" + std::string(text) + "\" needs its year, as the region wrote it: " + std::string(text) + " 1776.";
+            return answer;
+        }
+        WrittenDateLookup problem;
+        const CRegion* region = RegionNamed(regions, regionName, problem);
+        answer.lookup = region ? FindRomanDate(*region, *roman.day, *roman.year, eras, styles, monthNames) : problem;
+        return answer;
+    }
+    if (roman.looksRoman) {
+        answer.error = roman.error;
+        return answer;
+    }
+    if (feasts == nullptr || feasts->empty()) {
+        answer.error = written.error;
+        return answer;
+    }
+    const FeastPhraseReading phrase = ReadFeastPhrase(*feasts, text, feastNames);
+    if (!phrase.phrase) {
+        // A text that begins with a number ("10 Smarch 1750"; a phrase may, "1st Sunday after
+        // Trinity 1600", but this one was none), or words with no year and nothing only a
+        // phrase has ("banana"), were meant as a written date: its sentence says best what
+        // was expected.
+        const bool phraseMeant = !StartsWithNumber(text) && (phrase.looksLikePhrase || phrase.namesYear);
+        answer.error = phraseMeant ? phrase.error : written.error;
+        return answer;
+    }
+    if (!eraText.empty()) {
+        answer.error = "A feast phrase is read in the years the region wrote; it takes no era.";
+        return answer;
+    }
+    WrittenDateLookup problem;
+    const CRegion* region = RegionNamed(regions, regionName, problem);
+    if (!region) {
+        answer.lookup = problem;
+        return answer;
+    }
+    if (!phrase.phrase->year) {
+        answer.error = "\"" + std::string(text) + "\" needs a year, as the region wrote it: " + std::string(text) + " 1619.";
+        return answer;
+    }
+    answer.lookup = FindFeastDate(*feasts, phrase.feast, *phrase.phrase, *region, eras, styles, monthNames);
+    return answer;
+}
+
+}  // namespace chronel

@@ -1,0 +1,40 @@
+#pragma once
+// One entry for every way a date may be typed in a region: a written date ("10 February
+// 1750"), a Roman date ("a.d. IV Non. Iul. 1776") or a feast phrase ("Wednesday after Martinmas
+// 1619"), tried in that order. The command line, the batch list and the window's local-date
+// rows all read typed dates through it.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "history/core/feasts/feast_date.h"
+#include "history/core/feasts/feasts.h"
+#include "history/core/regions/eras.h"
+#include "history/core/regions/transition.h"
+#include "history/core/regions/year_styles.h"
+#include "history/core/written_dates/written_date.h"
+
+namespace chronel {
+
+struct DateTextLookup {
+    // The days (or the sentence why none matches) when the text was read; none when it was not.
+    std::optional<WrittenDateLookup> lookup;
+    // Why the text is no date any reader knows: the sentence of the reader it most looks meant
+    // for (a Roman date when it names Kalends, Nones or Ides; a written date when it begins
+    // with a number, or is words with no year and no word only a phrase has; else a feast
+    // phrase).
+    std::string error;
+};
+
+// text read in region regionName (as FindWrittenDateIn finds a region). eraText, when not
+// empty, is the era a written or Roman date must be in. feasts may be null or empty: then no
+// phrase is read. feastNames: the feasts' name index, when the caller reads many texts (the
+// close names of an unknown word come from it); else one is made when needed.
+DateTextLookup LookUpDateText(std::span<const CRegion> regions, std::string_view regionName, std::string_view text,
+                              std::string_view eraText, const FeastCatalogue* feasts, std::span<const CEra> eras,
+                              std::span<const CYearStyle> styles, std::span<const std::string, 12> monthNames,
+                              const FeastNameIndex* feastNames = nullptr);
+
+}  // namespace chronel
