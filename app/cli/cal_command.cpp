@@ -25,6 +25,7 @@
 #include "history/core/transitions_file.h"
 #include "history/core/written_date.h"
 #include "history/core/written_date_text.h"
+#include "platform/core/atomic_file.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/pdf_writer.h"
 #include "platform/core/quoted_argument.h"
@@ -48,7 +49,8 @@ const char kCalHelp[] =
     "                  pdf (an A4 page: the month, or the whole year on one page, with the\n"
     "                  ISO weeks, Easter Sunday, the Moon's principal phases and the gaps;\n"
     "                  not to a terminal: use -o FILE or redirect)\n"
-    "  -o FILE         write to FILE instead of standard output\n"
+    "  -o FILE         write to FILE instead of standard output (- is standard output); the\n"
+    "                  file is replaced whole, or left as it was when writing fails\n"
     "  --help          show this help\n";
 
 namespace {
@@ -288,7 +290,8 @@ CalCommand ParseCalCommand(const std::vector<std::string>& args, const Catalogue
             command.json = f == "json";
             command.pdf = f == "pdf";
         } else if (auto v = in.Option("-o")) {
-            command.outputFile = *v;
+            if (v->empty()) throw UsageError("-o needs a file name (or - for standard output)");
+            if (*v != "-") command.outputFile = *v;
         } else if (in.Flag("--monday")) {
             command.mondayFirst = true;
         } else if (!in.Peek().empty() && (in.Peek()[0] != '-' || (in.Peek().size() > 1 && std::isdigit(static_cast<unsigned char>(in.Peek()[1]))))) {
@@ -382,14 +385,9 @@ int RunCalCommand(const std::vector<std::string>& args) {
         }
         std::string text;
         WriteCalendarSheet(command, months, text, false);
-        errno = 0;
-        std::FILE* file = std::fopen(command.outputFile.c_str(), "wb");
-        const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        const int why = errno;
-        const bool closed = file && std::fclose(file) == 0;
-        if (!written || !closed) {
-            std::cerr << "chronel cal: cannot write " << QuotedArgument(command.outputFile) << ": "
-                      << std::strerror(why ? why : errno) << '\n';
+        // A temporary file renamed over the target: a failure leaves the old file whole.
+        if (const std::string why = WriteFileAtomically(command.outputFile, text); !why.empty()) {
+            std::cerr << "chronel cal: cannot write " << QuotedArgument(command.outputFile) << ": " << why << '\n';
             return 1;
         }
         return 0;
