@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "calendar/calendar_names.h"
 #include "calendar/day_numbers.h"
 #include "history/core/calendar_codes.h"
 #include "history/core/region_lookup.h"
@@ -124,7 +125,18 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b);
 // The month a written date names in a calendar: its number, or the name looked up among the
 // calendar's names.
 std::optional<std::pair<int, bool>> MonthIn(const CalendarSystem& calendar, const WrittenDate& w) {
-    if (w.monthName.empty()) return std::pair{w.month, false};
+    if (w.monthName.empty()) {
+        // "July" is month 7 only in a calendar that calls its month 7 July.
+        if (w.monthNamed && w.month >= 1 && w.month <= 12) {
+            const std::string& name = g_monthNames[static_cast<std::size_t>(w.month) - 1];
+            const std::vector<CalendarSystem::MonthName> names = calendar.MonthNames();
+            if (std::none_of(names.begin(), names.end(), [&](const CalendarSystem::MonthName& m) {
+                    return m.month == w.month && !m.leapMonth && EqualIgnoringCase(m.name, name);
+                }))
+                return std::nullopt;
+        }
+        return std::pair{w.month, false};
+    }
     for (const CalendarSystem::MonthName& m : calendar.MonthNames())
         if (EqualIgnoringCase(m.name, w.monthName)) return std::pair{m.month, m.leapMonth};
     return std::nullopt;
@@ -403,6 +415,21 @@ WrittenDateLookup Finder::Explain(const std::vector<Span>& spans, double history
     if (std::all_of(candidates.begin(), candidates.end(),
                     [](const Candidate& c) { return c.place == Candidate::Place::NoMonth; })) {
         return Problem(WrittenDateProblem::InvalidDate, t::NoMonthInRegion(region, MonthText()));
+    }
+
+    // 1a. A month of the Julian and Gregorian calendars named for a year the region wrote in a
+    //     calendar without it (July in year II of the French Republic): that calendar is named.
+    if (w.monthNamed) {
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            const Span& s = spans[i];
+            if (s.calendar == nullptr || candidates[i].place != Candidate::Place::NoMonth) continue;
+            const auto year = CalendarStyleYear(s, w.year);
+            if (!year || year->second < s.first || year->first > s.last) continue;
+            return Problem(WrittenDateProblem::InvalidDate,
+                           "In " + region + " no day was written " + WrittenText() + ": the year " + std::to_string(w.year) +
+                               " was written there in the " + std::string(s.calendar->Name()) +
+                               " calendar, which has no month " + MonthText() + ".");
+        }
     }
 
     // 1b. The days a change into or out of a named calendar left out (Sweden's 29 February
