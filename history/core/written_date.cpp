@@ -446,9 +446,16 @@ WrittenDateLookup Finder::Explain(const std::vector<Span>& spans, double history
         if (!julianMonths(before) || !julianMonths(after)) continue;
         const Candidate& early = candidates[i - 1];
         const Candidate& late = candidates[i];
-        const bool pastEarly = early.place == Candidate::Place::Computed && early.exists && early.jd > before.last;
-        const bool beforeLate = (late.place == Candidate::Place::Computed && late.exists && late.jd < after.first) ||
-                                late.place == Candidate::Place::FarBefore;
+        // A gap is days: the written day must fall just after the one reckoning and just before
+        // the other (Sweden's was a day, a Gregorian reform's at most 13). A year that one reckoning
+        // places long after the change and the other long before it lies between two eras.
+        constexpr double kLongestGap = 31.0;
+        const bool pastEarly = early.place == Candidate::Place::Computed && early.exists && early.jd > before.last &&
+                               early.jd - before.last <= kLongestGap;
+        const bool beforeLate =
+            (late.place == Candidate::Place::Computed && late.exists && late.jd < after.first &&
+             after.first - late.jd <= kLongestGap) ||
+            late.place == Candidate::Place::FarBefore;
         if (pastEarly && beforeLate) {
             return Problem(WrittenDateProblem::ReformGap, t::ReformGap(region, Text(before.last), Text(after.first)));
         }
@@ -525,6 +532,30 @@ WrittenDateLookup Finder::Explain(const std::vector<Span>& spans, double history
         return Problem(WrittenDateProblem::BeforeHistory, t::BeforeHistory(region, Text(historyFirst), WrittenText()));
     }
     if (allOutside) return Problem(WrittenDateProblem::OutsideRange, t::OutsideRange(WrittenText()));
+
+    // 4b. The year number falls between two eras the region counted in one after the other: the
+    //     earlier era's reading comes after that era ended, the later one's before it began
+    //     (Turkey 1600: Rumi 1600 would be AD 2184, long after the Rumi years; AD 1600 long
+    //     before 1926).
+    const auto eraName = [](const Span& span) {
+        return span.gregorian ? std::string(kGregorianEraName) : span.era != nullptr ? span.era->m_name : std::string();
+    };
+    for (std::size_t i = 0; i + 1 < spans.size(); ++i) {
+        const Span& early = spans[i];
+        const Span& late = spans[i + 1];
+        if (early.last + 1.0 != late.first || eraName(early) == eraName(late)) continue;
+        const Candidate& a = candidates[i];
+        const Candidate& b = candidates[i + 1];
+        const bool afterEarly = a.place == Candidate::Place::FarAfter ||
+                                (a.place == Candidate::Place::Computed && a.jd > early.last);
+        const bool beforeLate = b.place == Candidate::Place::FarBefore ||
+                                (b.place == Candidate::Place::Computed && b.jd < late.first);
+        if (!afterEarly || !beforeLate) continue;
+        return Problem(WrittenDateProblem::NotWrittenThen,
+                       "In " + region + " no day was written " + WrittenText() + ": the year " + std::to_string(w.year) +
+                           " falls between two eras there: " + eraName(early) + " years ended with " +
+                           Text(early.last) + ", " + eraName(late) + " years began with " + Text(late.first) + ".");
+    }
 
     // 5. Otherwise the year number was not in use when the region counted that way: name the
     //    reckoning whose span comes nearest to its reading.
