@@ -33,8 +33,13 @@ std::string Joined(const std::vector<std::string>& tokens, std::size_t first, st
     return text;
 }
 
+// The largest number read as a regnal year, and the largest any reign reached (the longest
+// reigns of the table's realms are about 70 years).
+constexpr int kMaxReadRegnalYear = 999;
+constexpr int kLongestRegnalCount = 99;
+
 std::optional<int> SmallNumber(std::string_view digits, int max) {
-    if (digits.empty() || digits.size() > 2) return std::nullopt;
+    if (digits.empty() || digits.size() > 3) return std::nullopt;
     int value = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (ec != std::errc() || end != digits.data() + digits.size() || value < 1 || value > max) return std::nullopt;
@@ -154,12 +159,13 @@ std::optional<RegnalDateText> ParseRegnalPart(const std::vector<std::string>& to
         r.name = Joined(tokens, pos, nameEnd);
         return HasLetter(r.name) ? std::optional(r) : std::nullopt;
     }
-    const auto year = SmallNumber(tokens[pos], 99);
+    // Up to 999: a year no reign reached is read, and answered as a regnal date (FindRegnalDate).
+    const auto year = SmallNumber(tokens[pos], kMaxReadRegnalYear);
     if (!year) return std::nullopt;
     r.year = *year;
     ++pos;
     if (pos + 1 < end && tokens[pos] == "and") {
-        const auto second = SmallNumber(tokens[pos + 1], 99);
+        const auto second = SmallNumber(tokens[pos + 1], kMaxReadRegnalYear);
         if (!second) return std::nullopt;
         r.jointYear = *second;
         pos += 2;
@@ -386,6 +392,14 @@ WrittenDateLookup FindRegnalDate(const ReignTable& table, const CRegion* region,
                                                          " counted is written so"
                                                    : jointProblem) +
                              ".";
+        return lookup;
+    }
+
+    // No reign has reached its 100th year: a larger number is the sovereign's, not a day's.
+    if (date.year > kLongestRegnalCount || date.jointYear > kLongestRegnalCount) {
+        const RegnalYear& y = years.front().year;
+        lookup.explanation = quoted + ": " + y.reign->name + " had no " +
+                             OrdinalNumber(std::max(date.year, date.jointYear)) + " year.";
         return lookup;
     }
 

@@ -242,6 +242,9 @@ TEST(RegnalDates, SayWhyNoDayMatches) {
          "and Mary\"."},
         {"United Kingdom", "1 May 3 James VI",
          "\"1 May 3 James VI\": no sovereign whose regnal years United Kingdom counted is written so."},
+        // A year no reign reached is answered as a regnal date, not as a day of the month.
+        {"United Kingdom", "100 Charles III", "\"100 Charles III\": Charles III had no 100th year."},
+        {"United Kingdom", "3 June 150 Charles I", "\"3 June 150 Charles I\": Charles I had no 150th year."},
         {"Italy", "1 May 3 Charles I",
          "\"1 May 3 Charles I\": regnal years are known for United Kingdom, Scotland, Ireland, not for Italy."},
     };
@@ -291,8 +294,10 @@ TEST(RegnalDates, LatinOrdinalsAndFormsThatAreNone) {
         EXPECT_EQ(parsed->year, c.year);
         EXPECT_EQ(parsed->name, "georgii tertii");
     }
+    // (A year of three figures is read, "100 Charles I", and answered as a regnal date: see
+    // SayWhyNoDayMatches.)
     for (const char* none : {"", "anno", "anno regni nono", "9", "1 & Charles I", "anno Caroli centesimo",
-                             "100 Charles I"}) {
+                             "1000 Charles I"}) {
         SCOPED_TRACE(none);
         EXPECT_FALSE(ParseRegnalDate(none, g_monthNames).has_value());
     }
