@@ -5,6 +5,7 @@
 #include "astro/core/almanac_year.h"
 #include "astro/core/clock_rise_set.h"
 #include "astro/core/delta_t.h"
+#include "history/core/date_text_reader.h"
 #include "history/core/feasts.h"
 #include "history/core/local_date.h"
 #include "history/core/regnal_years.h"
@@ -34,9 +35,15 @@ std::shared_ptr<const PlaceClock> ResolveDayClock(const DayPlace& place) {
 
 LocalDateRowReport ComputeLocalDateRow(const std::string& region, const DateState& d, const Catalogues& c) {
     const CurrentDay day{d.m_jd, {d.m_julDay, d.m_julMonth, d.m_julYear}, {d.m_gregDay, d.m_gregMonth, d.m_gregYear}};
-    LocalDateRowReport row{region, LocalDateRowFor(c.regions, region, day, c.eras, c.styles, g_monthNames), {}, {}, {}};
+    LocalDateRowReport row{region, LocalDateRowFor(c.regions, region, day, c.eras, c.styles, g_monthNames), {}, {}, {}, {}};
     const auto dayNumber = static_cast<DayNumber>(std::floor(d.m_jd + 0.5));
     if (c.reigns) row.regnal = RegnalYearsText(*c.reigns, region, dayNumber);
+    // A data file asked for and missing is said where its lines would be.
+    const auto notLoaded = [&](std::string_view what, std::string_view why) {
+        row.notLoaded += (row.notLoaded.empty() ? "" : "; ") + std::string(what) + " not loaded (" + std::string(why) + ")";
+    };
+    if (c.feasts && c.feasts->empty()) notLoaded("feasts", kFeastsNotLoaded);
+    if (c.reigns && c.reigns->Empty()) notLoaded("regnal years", kReignsNotLoaded);
     const std::optional<std::size_t> index = FindRegionByName(c.regions, region);
     if (!index) return row;
     const CRegion& r = c.regions[*index];

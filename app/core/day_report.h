@@ -38,6 +38,9 @@ struct LocalDateRowReport {
     // file's order; empty when the feasts were not loaded.
     std::vector<std::string> feasts;
     std::string roman;       // the day's Roman date ("a.d. IV Non. Iul."); empty without one
+    // What could not be shown for want of a data file, in the line under the row: "feasts not
+    // loaded (Data/Feasts.txt is missing or holds no feast)"; empty when all is there.
+    std::string notLoaded;
 };
 
 // Which offset the rise and set times were computed with.

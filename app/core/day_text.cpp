@@ -81,6 +81,7 @@ std::string LocalDateFeastLine(const LocalDateRowReport& row) {
     std::string line;
     for (const std::string& feast : row.feasts) line += (line.empty() ? "" : ", ") + feast;
     if (!row.roman.empty()) line += (line.empty() ? "" : "; ") + row.roman;
+    if (!row.notLoaded.empty()) line += (line.empty() ? "" : "; ") + row.notLoaded;
     return line;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calendar/day_numbers.h"
+#include "history/core/date_text_reader.h"
 #include "history/core/local_date.h"
 #include "history/core/regnal_years.h"
 #include "history/core/written_date_text.h"
@@ -190,6 +191,16 @@ std::string LatinNumeralGenitive(int n, bool feminine) {
     return std::string(kStems[static_cast<std::size_t>(n - 1)]) + (feminine ? "ae" : "i");
 }
 
+// Without the table: the name is words ending in a Roman numeral ("charles i"), or the date
+// is written "anno ..." or with a joint year ("1 & 2 Philip and Mary").
+bool LooksLikeASovereign(const RegnalDateText& date, std::string_view text) {
+    if (std::any_of(date.name.begin(), date.name.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    const std::string folded = FoldRegnalText(text);
+    if (date.jointYear != 0 || folded.starts_with("anno ") || folded.find(" anno ") != std::string::npos) return true;
+    const std::size_t blank = date.name.rfind(' ');
+    return blank != std::string::npos && SmallRoman(std::string_view(date.name).substr(blank + 1)) != 0;
+}
+
 }  // namespace
 
 std::vector<std::string> ReadingFormsOf(const Reign& reign) {
@@ -267,6 +278,15 @@ std::optional<WrittenDateLookup> TryRegnalDate(const ReignTableSource& reigns, s
     const std::optional<RegnalDateText> parsed = ParseRegnalDate(text, monthNames);
     if (!parsed || !reigns) return std::nullopt;
     const ReignTable& table = reigns();
+    if (table.Empty() && LooksLikeASovereign(*parsed, text)) {
+        // No table to tell a sovereign from other words: a text of the regnal form that ends in
+        // a sovereign's numeral, or reads "anno ..." or "1 & 2 ...", is told why.
+        WrittenDateLookup lookup;
+        lookup.problem = WrittenDateProblem::InvalidDate;
+        lookup.explanation = "\"" + std::string(text) + "\" is read as a regnal date, but the reigns are not loaded: " +
+                             std::string(kReignsNotLoaded) + ".";
+        return lookup;
+    }
     if (!NamesAnySovereign(table, parsed->name)) return std::nullopt;
     const auto index = FindRegionIgnoringCase(regions, regionName);
     const CRegion* region = index ? &regions[*index] : nullptr;

@@ -241,6 +241,23 @@ TEST_F(FeastPhraseTest, TwoLaetaresInOneEnglishYear) {
 // reads, 6945 AD under today's reckoning); Martinmas 2000 in the Roman Empire is 2000 AUC,
 // 11 November 1247 Julian. JDs from python3-convertdate:
 //   julian.to_jd(1437,11,11), julian.to_jd(1247,11,11) -> 2246236.5 2176838.5
+// Feasts asked for but none loaded (Data/Feasts.txt missing): a phrase says so; a text meant
+// as a written date keeps the written-date reader's sentence.
+TEST_F(FeastPhraseTest, WithoutTheFeastsAPhraseSaysSo) {
+    const FeastCatalogue none;
+    const auto error = [&](const char* text) {
+        const DateTextLookup r = LookUpDateText(ShippedRegions(), kBavaria, text, "", &none, c.eras, c.styles, kMonthNames);
+        EXPECT_FALSE(r.lookup.has_value()) << text;
+        return r.error;
+    };
+    EXPECT_EQ(error("Martinmas 1619"), "\"Martinmas 1619\" is read as a feast phrase, but the feasts are not loaded: "
+                                       "Data/Feasts.txt is missing or holds no feast.");
+    EXPECT_EQ(error("Wednesday after Martinmas 1619"),
+              "\"Wednesday after Martinmas 1619\" is read as a feast phrase, but the feasts are not loaded: "
+              "Data/Feasts.txt is missing or holds no feast.");
+    EXPECT_EQ(error("10 Smarch 1750"), "\"Smarch\" is not a month: give its name, an abbreviation such as Feb, or 1 to 12.");
+}
+
 TEST_F(FeastPhraseTest, AYearOfTheRegionsEraIsReadAsWritten) {
     const struct {
         const char* region;

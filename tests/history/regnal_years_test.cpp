@@ -279,6 +279,27 @@ TEST(RegnalDates, TryRegnalDateAsksForTheTableOnlyForARegnalForm) {
     EXPECT_EQ(found->readings.size(), 1u);
 }
 
+// Without Data/Reigns.txt a text meant as a regnal date says that the reigns are not loaded;
+// one that only has the form by chance ("30 Smarch 1750") is left to the written-date reader.
+TEST(RegnalDates, WithoutTheTableARegnalDateSaysSo) {
+    const Shipped& s = Data();
+    const ReignTable empty;
+    const ReignTableSource reigns = [&]() -> const ReignTable& { return empty; };
+    const auto tryText = [&](const char* text) {
+        return TryRegnalDate(reigns, s.history.regions, "United Kingdom", text, s.history.eras, s.history.styles,
+                             g_monthNames);
+    };
+    for (const char* text : {"3 June 9 Charles I", "9 Car. I", "1 & 2 Philip and Mary", "anno regni regis Caroli nono"}) {
+        const auto said = tryText(text);
+        ASSERT_TRUE(said.has_value()) << text;
+        EXPECT_TRUE(said->readings.empty());
+        EXPECT_EQ(said->explanation, "\"" + std::string(text) +
+                                         "\" is read as a regnal date, but the reigns are not loaded: Data/Reigns.txt is "
+                                         "missing or holds no reign.");
+    }
+    EXPECT_FALSE(tryText("30 Smarch 1750").has_value());
+}
+
 TEST(RegnalDates, LatinOrdinalsAndFormsThatAreNone) {
     struct Case {
         const char* ordinal;
