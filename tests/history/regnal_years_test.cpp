@@ -367,6 +367,59 @@ TEST(ReignsFile, FaultsNameTheirLineAndTheRestIsRead) {
     EXPECT_EQ(table.reigns.size(), 1u);
 }
 
+// Text that is no text: a line that is not UTF-8 or holds a control character is refused with
+// its line number and the rest read; a file with a NUL byte (a program, an image) is one line,
+// not a fault a line; a byte-order mark is accepted. Repeats and unknown realms are reported.
+TEST(ReignsFile, BadTextRepeatsAndUnknownRealmsAreReported) {
+    const std::string region = "region United Kingdom = England\n";
+    const std::string good = "England | Charles I | 1625-03-27 Julian | 1649-01-30 Julian | accession | Caroli | Car.\n";
+    struct Case {
+        std::string text;
+        const char* message;  // at line 2
+        std::size_t reigns;
+    };
+    const Case cases[] = {
+        {region + "England | Charles \xff | 1625-03-27 Julian | - | accession | - | -\n" + good,
+         "R.txt:2: not valid UTF-8; the line is left out", 1},
+        {region + "England | Charles\x1b[31m | 1625-03-27 Julian | - | accession | - | -\n" + good,
+         "R.txt:2: a control character (byte 0x1B); the line is left out", 1},
+        {region + "England | Charles I | 1625-03-27 Julian | - | accession | Caroli | Car., Chas., Car.\n",
+         "R.txt:2: the abbreviation \"Car.\" is given twice", 1},
+        {region + good + good, "R.txt:3: the same reign as line 2 (Charles I, from the same day); left out", 1},
+        {region + "Englnd | Charles I | 1625-03-27 Julian | - | accession | - | -\n",
+         "R.txt:2: realm \"Englnd\" is named by no region line", 1},
+        {region + "region United Kingdom = Scotland\n" + good, "R.txt:2: region United Kingdom has a region line already", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ReignTable table;
+        std::ostringstream errors;
+        const ReignsLoadResult r = LoadReigns(c.text, "R.txt", table, errors);
+        EXPECT_EQ(r.faults, 1) << errors.str();
+        EXPECT_THAT(errors.str(), HasSubstr(c.message));
+        EXPECT_EQ(table.reigns.size(), c.reigns);
+    }
+    // A byte-order mark: no fault.
+    {
+        ReignTable table;
+        std::ostringstream errors;
+        const ReignsLoadResult r = LoadReigns("\xEF\xBB\xBF" + region + good, "R.txt", table, errors);
+        EXPECT_EQ(r.faults, 0) << errors.str();
+        EXPECT_EQ(table.reigns.size(), 1u);
+        EXPECT_EQ(table.regions.size(), 1u);
+    }
+    // A binary file: one line.
+    {
+        ReignTable table;
+        std::ostringstream errors;
+        std::string binary = "ELF\n\n";
+        binary += std::string(1, '\0') + std::string(5000, '|') + "\n" + good;
+        LoadReigns(binary, "R.txt", table, errors);
+        EXPECT_EQ(errors.str(), "R.txt:3: not a text file (a NUL byte at line 3); nothing read\n");
+        EXPECT_TRUE(table.reigns.empty());
+    }
+}
+
 // A second reading whose count begins after the reign's first day has no year before it (an
 // input the fuzzer found: the day was given a year 0).
 TEST(RegnalYears, ASecondReadingBeginsOnItsOwnEpoch) {
