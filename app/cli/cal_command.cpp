@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <unistd.h>
 
 #include "app/cli/arguments.h"
@@ -313,7 +314,19 @@ CalCommand ParseCalCommand(const std::vector<std::string>& args, const Catalogue
         command.year = ParseInteger(yearText, "YEAR", 1, kLastRegionYear);
         if (positional.size() == 2) command.month = RegionMonthOption(positional[0]);
     } else {
-        command.year = ParseInteger(yearText, "YEAR", -kYearLimit, kYearLimit);
+        // The years the calendar reaches (its first and last may be partial), within the limit.
+        const CalendarSystem& shown = *FindCalendar(command.calendar);
+        const DayNumberRange range = shown.Range();
+        const std::int64_t first = std::max<std::int64_t>(-kYearLimit, shown.FromDayNumber(range.first).year);
+        const std::int64_t last = std::min<std::int64_t>(kYearLimit, shown.FromDayNumber(range.last).year);
+        command.year = ParseInteger(yearText, "YEAR", std::numeric_limits<std::int64_t>::min() / 2,
+                                    std::numeric_limits<std::int64_t>::max() / 2);
+        if (command.year >= -kYearLimit && command.year <= kYearLimit && (command.year < first || command.year > last))
+            throw UsageError("YEAR " + YearText(command.year) + " is outside the range of the " +
+                             std::string(shown.Name()) + " calendar");
+        if (command.year < first || command.year > last)
+            throw UsageError("YEAR must be from " + YearText(first) + " to " + YearText(last) + ": " +
+                             QuotedArgument(yearText));
         if (positional.size() == 2)
             command.month = CalendarMonthOption(*FindCalendar(command.calendar), command.year, positional[0]);
     }
@@ -340,9 +353,13 @@ std::vector<SheetMonth> CalMonths(const CalCommand& command, const Catalogues& c
     months = CalendarMonths(calendar, command.year, command.month, today, phases);
     bool any = false;
     for (const SheetMonth& m : months) any = any || !m.days.empty();
-    if (!any)
-        throw UsageError("YEAR " + YearText(command.year) + " is outside the range of the " +
-                         std::string(calendar.Name()) + " calendar");
+    if (!any) {
+        // A month of a partial first or last year that the calendar does not reach.
+        const DayNumberRange range = calendar.Range();
+        const auto dateText = [&](DayNumber day) { return calendar.Format(calendar.FromDayNumber(day)); };
+        throw UsageError("the " + std::string(calendar.Name()) + " calendar runs from " + dateText(range.first) + " to " +
+                         dateText(range.last) + ": that month lies outside it");
+    }
     return months;
 }
 
