@@ -24,6 +24,11 @@ MoonReport Moon(double jd, bool universalTime) {
     PrincipalPhase shown = m.nextPhase;
     if (universalTime) shown.jde -= DeltaTDays(shown.jde);  // UT = TT - ΔT
     m.texts = FormatMoonPhaseTexts(shown);
+    // Far outside the years the phase series holds for, its polynomial terms put the "next"
+    // phase months away or even before the day: the span is said instead of a date.
+    if (const int year = JDToGregorian(jd).year; !InAlmanacSpan(year))
+        m.texts = {"No phase", "outside years " + std::to_string(kAlmanacFirstYear) + " to " +
+                                   std::to_string(kAlmanacLastYear), ""};
     return m;
 }
 

@@ -24,7 +24,8 @@ struct MoonReport {
     int pictureResource = 0;  // resource number of that picture (133 ... 144)
     PrincipalPhase nextPhase;  // the phase the texts name (instant as a Julian Ephemeris Day)
     MoonPhaseTexts texts;      // name, date, time (fields 1038, 1064, 1065); the instant less
-                               // ΔT when the phase is asked for in Universal Time
+                               // ΔT when the phase is asked for in Universal Time. Outside the
+                               // years -2000 to 6000: "No phase", "outside years -2000 to 6000", ""
 };
 
 struct LocalDateRowReport {

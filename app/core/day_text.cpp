@@ -105,7 +105,8 @@ std::string FormatDayText(const DayReport& r) {
     Line(out, "Day Length", rs.dayLength);
     Line(out, "Moonrise", rs.moonrise);
     Line(out, "Moonset", rs.moonset);
-    Line(out, "True Phase", r.moon.texts.name + ", " + r.moon.texts.date + " " + r.moon.texts.time);
+    Line(out, "True Phase", r.moon.texts.name + ", " + r.moon.texts.date +
+                                (r.moon.texts.time.empty() ? "" : " " + r.moon.texts.time));
     const ComputusTexts& e = r.easter;
     Line(out, "Easter, Catholic", e.catholicDay + " " + e.catholicMonth);
     Line(out, "Easter, Orthodox Julian", e.orthodoxJulianDay + " " + e.orthodoxJulianMonth);
