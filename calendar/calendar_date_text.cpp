@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "calendar/indefinite_article.h"
 #include "platform/core/whole_number.h"
 
 namespace chronel {
@@ -59,11 +60,11 @@ CalendarDateParse ParseCalendarDate(const CalendarSystem& calendar, std::string_
     if (words.size() == 1) {
         if (auto numeric = calendar.ParseNumeric(words[0])) return {numeric, {}};
         if (!HasLetter(words[0]) || calendar.NumericForm() != "Y-M-D")
-            return {std::nullopt, "'" + std::string(words[0]) + "' is not a " + name + " date in the form " +
+            return {std::nullopt, "'" + std::string(words[0]) + "' is not " + WithIndefiniteArticle(name) + " date in the form " +
                                       std::string(calendar.NumericForm()) + " or \"D MONTH Y\"."};
     }
     if (words.size() < 3)
-        return {std::nullopt, "A " + name + " date needs a day, a month and a year (\"D MONTH Y\")."};
+        return {std::nullopt, "A" + WithIndefiniteArticle(name).substr(1) + " date needs a day, a month and a year (\"D MONTH Y\")."};
     const auto day = Integer(words.front());
     if (!day || *day < -999 || *day > 999)
         return {std::nullopt, "'" + std::string(words.front()) + "' is not a day number."};

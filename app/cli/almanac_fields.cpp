@@ -27,6 +27,8 @@ void WriteUnavailableAlmanac(FieldSink& sink, const std::string& reason) {
     text("name");
     sink.Null("ut");
     sink.EndObject();
+    for (const AlmanacEventRow& e : kAlmanacEventRows)
+        if (e.secondKey) sink.Null(e.secondKey);
     if (!table) sink.Text("reason", reason);
 }
 
@@ -71,6 +73,14 @@ void WriteAlmanacObject(FieldSink& sink, std::string_view key, const AlmanacText
     sink.Text("name", t.nextSeasonName);
     sink.Text("ut", t.nextSeasonUt);
     sink.EndObject();
+    // The second event of a kind on a day with two, after the keys that were there before.
+    for (const AlmanacEventRow& e : kAlmanacEventRows) {
+        if (!e.secondKey) continue;
+        if ((t.*e.second).empty())
+            sink.Null(e.secondKey);
+        else
+            sink.Text(e.secondKey, t.*e.second);
+    }
     sink.EndObject();
 }
 

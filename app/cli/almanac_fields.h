@@ -9,7 +9,8 @@ namespace chronel {
 
 // One object: the twelve event times ("HH:MM", or "always above", "always below", "none"),
 // solarNoonAltitude, dayLength, moonIllumination, moonAge, moonWaxing, deltaT, phases,
-// nextSeason; with withDate, a "date" ("YYYY-MM-DD") first.
+// nextSeason, then "astronomicalDawnSecond" ... "moonsetSecond" (the second event of a kind on
+// a day with two, else null); with withDate, a "date" ("YYYY-MM-DD") first.
 void WriteAlmanacObject(FieldSink& sink, std::string_view key, const AlmanacTexts& texts, bool withDate);
 
 }  // namespace chronel

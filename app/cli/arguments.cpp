@@ -43,8 +43,13 @@ double ParseNumber(const std::string& text, std::string_view what) {
     errno = 0;
     const double value = std::strtod(begin, &end);
     const bool hexOrWord = text.find_first_of("xXnN") != std::string::npos;  // no hex, inf or nan
-    if (text.empty() || end != begin + text.size() || hexOrWord || !std::isfinite(value) || errno == ERANGE)
+    if (text.empty() || end != begin + text.size() || hexOrWord)
         throw UsageError(std::string(what) + " is not a number: " + QuotedArgument(text));
+    // Out of a double's range: a magnitude below the smallest normal double (1e-400) is 0 to
+    // every digit any answer shows; one above the largest (1e400) is refused as such.
+    if (errno == ERANGE && std::fabs(value) < 1.0) return 0.0;
+    if (errno == ERANGE || !std::isfinite(value))
+        throw UsageError(std::string(what) + " is too large a number: " + QuotedArgument(text));
     return value;
 }
 

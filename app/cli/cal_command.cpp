@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <limits>
 #include <unistd.h>
 
 #include "app/cli/arguments.h"
@@ -28,6 +29,7 @@
 #include "history/core/regions/transitions_file.h"
 #include "history/core/written_dates/written_date.h"
 #include "history/core/written_dates/written_date_text.h"
+#include "platform/core/atomic_file.h"
 #include "platform/core/data_dir.h"
 #include "platform/core/quoted_argument.h"
 #include "platform/core/trim_space.h"
@@ -52,7 +54,8 @@ const char kCalHelp[] =
     "                  pdf (an A4 page: the month, or the whole year on one page, with the\n"
     "                  ISO weeks, Easter Sunday, the Moon's principal phases and the gaps;\n"
     "                  not to a terminal: use -o FILE or redirect)\n"
-    "  -o FILE         write to FILE instead of standard output\n"
+    "  -o FILE         write to FILE instead of standard output (- is standard output); the\n"
+    "                  file is replaced whole, or left as it was when writing fails\n"
     "  --help          show this help\n";
 
 namespace {
@@ -294,7 +297,8 @@ CalCommand ParseCalCommand(const std::vector<std::string>& args, const Catalogue
             command.json = f == "json";
             command.pdf = f == "pdf";
         } else if (auto v = in.Option("-o")) {
-            command.outputFile = *v;
+            if (v->empty()) throw UsageError("-o needs a file name (or - for standard output)");
+            if (*v != "-") command.outputFile = *v;
         } else if (in.Flag("--monday")) {
             command.mondayFirst = true;
         } else if (!in.Peek().empty() && (in.Peek()[0] != '-' || (in.Peek().size() > 1 && std::isdigit(static_cast<unsigned char>(in.Peek()[1]))))) {
@@ -316,7 +320,19 @@ CalCommand ParseCalCommand(const std::vector<std::string>& args, const Catalogue
         command.year = ParseInteger(yearText, "YEAR", 1, kLastRegionYear);
         if (positional.size() == 2) command.month = RegionMonthOption(positional[0]);
     } else {
-        command.year = ParseInteger(yearText, "YEAR", -kYearLimit, kYearLimit);
+        // The years the calendar reaches (its first and last may be partial), within the limit.
+        const CalendarSystem& shown = *FindCalendar(command.calendar);
+        const DayNumberRange range = shown.Range();
+        const std::int64_t first = std::max<std::int64_t>(-kYearLimit, shown.FromDayNumber(range.first).year);
+        const std::int64_t last = std::min<std::int64_t>(kYearLimit, shown.FromDayNumber(range.last).year);
+        command.year = ParseInteger(yearText, "YEAR", std::numeric_limits<std::int64_t>::min() / 2,
+                                    std::numeric_limits<std::int64_t>::max() / 2);
+        if (command.year >= -kYearLimit && command.year <= kYearLimit && (command.year < first || command.year > last))
+            throw UsageError("YEAR " + YearText(command.year) + " is outside the range of the " +
+                             std::string(shown.Name()) + " calendar");
+        if (command.year < first || command.year > last)
+            throw UsageError("YEAR must be from " + YearText(first) + " to " + YearText(last) + ": " +
+                             QuotedArgument(yearText));
         if (positional.size() == 2)
             command.month = CalendarMonthOption(*FindCalendar(command.calendar), command.year, positional[0]);
     }
@@ -343,9 +359,13 @@ std::vector<SheetMonth> CalMonths(const CalCommand& command, const Catalogues& c
     months = CalendarMonths(calendar, command.year, command.month, today, phases);
     bool any = false;
     for (const SheetMonth& m : months) any = any || !m.days.empty();
-    if (!any)
-        throw UsageError("YEAR " + YearText(command.year) + " is outside the range of the " +
-                         std::string(calendar.Name()) + " calendar");
+    if (!any) {
+        // A month of a partial first or last year that the calendar does not reach.
+        const DayNumberRange range = calendar.Range();
+        const auto dateText = [&](DayNumber day) { return calendar.Format(calendar.FromDayNumber(day)); };
+        throw UsageError("the " + std::string(calendar.Name()) + " calendar runs from " + dateText(range.first) + " to " +
+                         dateText(range.last) + ": that month lies outside it");
+    }
     return months;
 }
 
@@ -440,14 +460,10 @@ int RunCalCommand(const std::vector<std::string>& args) {
             std::cerr << "chronel cal: " << e.what() << '\n';
             return 1;
         }
-        errno = 0;
-        std::FILE* file = std::fopen(command.outputFile.c_str(), "wb");
-        const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        const int why = errno;
-        const bool closed = file && std::fclose(file) == 0;
-        if (!written || !closed) {
-            std::cerr << "chronel cal: cannot write " << QuotedArgument(command.outputFile) << ": "
-                      << std::strerror(why ? why : errno) << '\n';
+        WriteCalendarSheet(command, months, text, false);
+        // A temporary file renamed over the target: a failure leaves the old file whole.
+        if (const std::string why = WriteFileAtomically(command.outputFile, text); !why.empty()) {
+            std::cerr << "chronel cal: cannot write " << QuotedArgument(command.outputFile) << ": " << why << '\n';
             return 1;
         }
         return 0;

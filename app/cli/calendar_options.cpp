@@ -6,6 +6,7 @@
 #include "app/cli/city_lookup.h"
 #include "calendar/calendar_date_text.h"
 #include "calendar_astro/calendar_registry.h"
+#include "calendar/indefinite_article.h"
 
 namespace chronel {
 
@@ -39,7 +40,7 @@ DayNumber KeyedDateOption(const std::string& value, std::string_view option) {
 DayNumber NumericDateOption(const CalendarSystem& calendar, const std::string& text, std::string_view option) {
     const std::optional<CalendarDay> date = calendar.ParseNumeric(text);
     if (!date)
-        throw UsageError(std::string(option) + ": '" + text + "' is not a " + std::string(calendar.Name()) + " date " +
+        throw UsageError(std::string(option) + ": '" + text + "' is not " + WithIndefiniteArticle(calendar.Name()) + " date " +
                          std::string(calendar.NumericForm()));
     const DayLookup day = calendar.ToDayNumber(*date);
     if (!day.day) throw UsageError(std::string(option) + ": " + day.problem);

@@ -84,7 +84,9 @@ void WriteCalendarList(OutputFormat format, Output& out) {
         const DayNumberRange r = c->Range();
         b += std::string(c->Key()) + "  " + std::string(c->Name()) + "\n";
         b += "  years:   " + std::string(c->YearNumbering()) + "\n";
-        b += "  typed:   " + std::string(c->NumericForm()) + " or \"D MONTH Y\"\n";
+        // Where each form is read: `day --date` takes the numeric form alone.
+        b += "  typed:   " + std::string(c->NumericForm()) + " (day --date " + std::string(c->Key()) + ":" +
+             std::string(c->NumericForm()) + ", convert --calendar); \"D MONTH Y\" (convert --calendar)\n";
         b += "  range:   " + c->Format(c->FromDayNumber(r.first)) + " (" + GregorianText(r.first) + ") to " +
              c->Format(c->FromDayNumber(r.last)) + " (" + GregorianText(r.last) + ")\n";
         b += "  months: ";

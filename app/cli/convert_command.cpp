@@ -142,6 +142,7 @@ ConvertCommand ParseConvertCommand(const std::vector<std::string>& args) {
         } else if (auto v = in.Option("--clue")) {
             command.clues.push_back(*v);
         } else if (auto v = in.Option("--batch")) {
+            if (v->empty()) throw UsageError("--batch needs a file name (or - for standard input)");
             command.batch = *v;
         } else if (auto v = in.Option("--format")) {
             command.format = ParseOutputFormat(*v);

@@ -112,8 +112,9 @@ DayCommand ParseDayCommand(const std::vector<std::string>& args, const Catalogue
         } else if (auto v = in.Option("--islamic-shift")) {
             command.first.options.calendarSettings.islamicShiftDays = static_cast<int>(ParseInteger(*v, "--islamic-shift", -2, 2));
         } else if (auto v = in.Option("--mayan-correlation")) {
-            command.first.options.calendarSettings.mayanCorrelation =
-                static_cast<int>(ParseInteger(*v, "--mayan-correlation", 584283, 584285));
+            // The two correlations the window's Settings menu offers, and no other.
+            const std::string correlation = ParseChoice(*v, "--mayan-correlation", {"584283", "584285"});
+            command.first.options.calendarSettings.mayanCorrelation = std::stoi(correlation);
         } else if (auto v = in.Option("--jd")) {
             ParseNumber(*v, "--jd");
             DateState s;

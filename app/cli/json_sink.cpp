@@ -4,11 +4,40 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/core/text_encoding.h"
+
 namespace chronel {
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at the start of text, 0 when there is none.
+std::size_t Utf8SequenceAt(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4                   ? 4
+                                                                              : 0;
+    if (length == 0 || length > text.size()) return 0;
+    return IsValidUtf8(text.substr(0, length)) ? length : 0;
+}
+
+}  // namespace
 
 void AppendJsonString(std::string& out, std::string_view value) {
     out += '"';
-    for (const char c : value) {
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            // JSON is UTF-8 (RFC 8259): a byte that begins no well-formed sequence (a Latin-1
+            // byte of a typed argument) is written as U+FFFD, the replacement character.
+            const std::size_t length = Utf8SequenceAt(value.substr(i));
+            if (length == 0) {
+                out += "\xEF\xBF\xBD";
+            } else {
+                out.append(value.substr(i, length));
+                i += length - 1;
+            }
+            continue;
+        }
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;

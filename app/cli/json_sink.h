@@ -31,8 +31,9 @@ private:
     std::vector<bool> m_first;  // per open object or array: no member written yet
 };
 
-// value as a JSON string literal: quotes, backslashes and control characters escaped; other
-// bytes are copied as they are.
+// value as a JSON string literal: quotes, backslashes and control characters escaped;
+// well-formed UTF-8 copied as it is, and a byte that begins no well-formed sequence written as
+// U+FFFD, so that the output is always valid UTF-8.
 void AppendJsonString(std::string& out, std::string_view value);
 
 // The shortest decimal text that reads back as the same double ("51.5", "-0.1166666666666667"),

@@ -10,6 +10,7 @@
 #include "history/core/feasts/feasts.h"
 #include "history/core/regions/local_date.h"
 #include "history/core/regnal_years/regnal_years.h"
+#include "history/core/written_dates/date_text_reader.h"
 #include "locations/core/utc_offset_text.h"
 #include "platform/core/vector_state.h"
 
@@ -24,6 +25,11 @@ MoonReport Moon(double jd, bool universalTime) {
     PrincipalPhase shown = m.nextPhase;
     if (universalTime) shown.jde -= DeltaTDays(shown.jde);  // UT = TT - ΔT
     m.texts = FormatMoonPhaseTexts(shown);
+    // Far outside the years the phase series holds for, its polynomial terms put the "next"
+    // phase months away or even before the day: the span is said instead of a date.
+    if (const int year = JDToGregorian(jd).year; !InAlmanacSpan(year))
+        m.texts = {"No phase", "outside years " + std::to_string(kAlmanacFirstYear) + " to " +
+                                   std::to_string(kAlmanacLastYear), ""};
     return m;
 }
 
@@ -38,9 +44,15 @@ std::shared_ptr<const PlaceClock> ResolveDayClock(const DayPlace& place) {
 
 LocalDateRowReport ComputeLocalDateRow(const std::string& region, const DateState& d, const Catalogues& c) {
     const CurrentDay day{d.Jd(), PlainDate(JulianDateOf(d)), PlainDate(GregorianDateOf(d))};
-    LocalDateRowReport row{region, LocalDateRowFor(c.regions, region, day, c.eras, c.styles, g_monthNames), {}, {}, {}};
+    LocalDateRowReport row{region, LocalDateRowFor(c.regions, region, day, c.eras, c.styles, g_monthNames), {}, {}, {}, {}};
     const DayNumber dayNumber = d.day;
     if (c.reigns) row.regnal = RegnalYearsText(*c.reigns, region, dayNumber);
+    // A data file asked for and missing is said where its lines would be.
+    const auto notLoaded = [&](std::string_view what, std::string_view why) {
+        row.notLoaded += (row.notLoaded.empty() ? "" : "; ") + std::string(what) + " not loaded (" + std::string(why) + ")";
+    };
+    if (c.feasts && c.feasts->empty()) notLoaded("feasts", kFeastsNotLoaded);
+    if (c.reigns && c.reigns->Empty()) notLoaded("regnal years", kReignsNotLoaded);
     const std::optional<std::size_t> index = FindRegionByName(c.regions, region);
     if (!index) return row;
     const CRegion& r = c.regions[*index];

@@ -24,7 +24,8 @@ struct MoonReport {
     int pictureResource = 0;  // resource number of that picture (133 ... 144)
     PrincipalPhase nextPhase;  // the phase the texts name (instant as a Julian Ephemeris Day)
     MoonPhaseTexts texts;      // name, date, time (fields 1038, 1064, 1065); the instant less
-                               // ΔT when the phase is asked for in Universal Time
+                               // ΔT when the phase is asked for in Universal Time. Outside the
+                               // years -2000 to 6000: "No phase", "outside years -2000 to 6000", ""
 };
 
 struct LocalDateRowReport {
@@ -38,6 +39,9 @@ struct LocalDateRowReport {
     // file's order; empty when the feasts were not loaded.
     std::vector<std::string> feasts;
     std::string roman;       // the day's Roman date ("a.d. IV Non. Iul."); empty without one
+    // What could not be shown for want of a data file, in the line under the row: "feasts not
+    // loaded (Data/Feasts.txt is missing or holds no feast)"; empty when all is there.
+    std::string notLoaded;
 };
 
 // Which offset the rise and set times were computed with.

@@ -49,21 +49,21 @@ void AlmanacLines(std::string& out, const AlmanacTexts& a) {
         return;
     }
     out += "Almanac\n";
-    Line(out, "  Astronomical dawn", a.astronomicalDawn);
-    Line(out, "  Nautical dawn", a.nauticalDawn);
-    Line(out, "  Civil dawn", a.civilDawn);
-    Line(out, "  Sunrise", a.sunrise);
+    Line(out, "  Astronomical dawn", EventRowText(a, kAlmanacEventRows[0]));
+    Line(out, "  Nautical dawn", EventRowText(a, kAlmanacEventRows[1]));
+    Line(out, "  Civil dawn", EventRowText(a, kAlmanacEventRows[2]));
+    Line(out, "  Sunrise", EventRowText(a, kAlmanacEventRows[3]));
     char altitude[32] = "";
     if (a.solarNoonAltitude) std::snprintf(altitude, sizeof altitude, ", altitude %.1f\u00b0", *a.solarNoonAltitude);
     Line(out, "  Solar noon", a.solarNoon + altitude);
-    Line(out, "  Sunset", a.sunset);
-    Line(out, "  Civil dusk", a.civilDusk);
-    Line(out, "  Nautical dusk", a.nauticalDusk);
-    Line(out, "  Astronomical dusk", a.astronomicalDusk);
+    Line(out, "  Sunset", EventRowText(a, kAlmanacEventRows[5]));
+    Line(out, "  Civil dusk", EventRowText(a, kAlmanacEventRows[6]));
+    Line(out, "  Nautical dusk", EventRowText(a, kAlmanacEventRows[7]));
+    Line(out, "  Astronomical dusk", EventRowText(a, kAlmanacEventRows[8]));
     Line(out, "  Day length", a.dayLength);
-    Line(out, "  Moonrise", a.moonrise);
+    Line(out, "  Moonrise", EventRowText(a, kAlmanacEventRows[9]));
     Line(out, "  Moon transit", a.moonTransit);
-    Line(out, "  Moonset", a.moonset);
+    Line(out, "  Moonset", EventRowText(a, kAlmanacEventRows[11]));
     char moon[96];
     std::snprintf(moon, sizeof moon, "%.1f %% lit, %.1f days old, %s", a.moonIllumination, a.moonAge,
                   a.moonWaxing ? "waxing" : "waning");
@@ -81,6 +81,7 @@ std::string LocalDateFeastLine(const LocalDateRowReport& row) {
     std::string line;
     for (const std::string& feast : row.feasts) line += (line.empty() ? "" : ", ") + feast;
     if (!row.roman.empty()) line += (line.empty() ? "" : "; ") + row.roman;
+    if (!row.notLoaded.empty()) line += (line.empty() ? "" : "; ") + row.notLoaded;
     return line;
 }
 
@@ -105,7 +106,8 @@ std::string FormatDayText(const DayReport& r) {
         Line(out, "Day Length", rs.dayLength);
         Line(out, "Moonrise", rs.moonrise);
         Line(out, "Moonset", rs.moonset);
-        Line(out, "True Phase", r.moon.texts.name + ", " + r.moon.texts.date + " " + r.moon.texts.time);
+        Line(out, "True Phase", r.moon.texts.name + ", " + r.moon.texts.date +
+                                    (r.moon.texts.time.empty() ? "" : " " + r.moon.texts.time));
     }
     const ComputusTexts& e = r.easter;
     Line(out, "Easter, Catholic", e.catholicDay + " " + e.catholicMonth);

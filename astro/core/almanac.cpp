@@ -4,6 +4,7 @@
 
 #include "astro/core/apparent_sun_day.h"
 #include "astro/core/bracketed_root.h"
+#include "astro/core/clock_hours.h"
 #include "astro/core/day_crossings.h"
 #include "astro/core/delta_t.h"
 #include "astro/core/equinox.h"
@@ -55,19 +56,24 @@ double Refined(const DayCrossing& c, F f) {
 
 class DayContext {
 public:
-    DayContext(double mjd0, const UtcOffsetAt& clockOffset)
-        : mjd0_(mjd0), clockOffset_(clockOffset) {}
+    DayContext(double mjd0, double searchOffset, const UtcOffsetAt& clockOffset)
+        : mjd0_(mjd0), searchOffset_(searchOffset), clockOffset_(clockOffset) {}
 
     AlmanacInstant InstantAtUt(double jdUt) const {
         return {jdUt, jdUt + clockOffset_(jdUt) * kPerHourDays};
     }
+    // An event of the day's search, hour hours after its midnight, with its clock time of
+    // day as the main window reckons it.
     AlmanacInstant InstantAtHour(double hour) const {
-        return InstantAtUt(mjd0_ + hour * kPerHourDays + kMjdOffset);
+        AlmanacInstant at = InstantAtUt(mjd0_ + hour * kPerHourDays + kMjdOffset);
+        at.clockHours = ClockHoursOfDay(hour, mjd0_ + kMjdOffset, searchOffset_, clockOffset_);
+        return at;
     }
     AlmanacEvent Happens(double hour) const { return {EventState::kHappens, InstantAtHour(hour)}; }
 
 private:
     double mjd0_;
+    double searchOffset_;
     const UtcOffsetAt& clockOffset_;
 };
 
@@ -102,8 +108,8 @@ DayCrossings AltitudeCrossings(const double (&sinAltitude)[kSampleCount], double
     return FindDayCrossings(y);
 }
 
-// Rise and set (the low-precision series, the parabola's roots as they are): the main window's
-// method, so the two agree to the minute.
+// Rise and set (the low-precision series at UT, the parabola's roots as they are): the main
+// window's method on the main window's samples, so the two agree to the minute.
 RiseAndSet RiseSetEvents(const DayCrossings& c, const DayContext& day) {
     return EventsOf(c, day, [](const DayCrossing& one) { return one.hour; });
 }
@@ -236,13 +242,17 @@ Almanac ComputeAlmanac(int year, int month, int day, double latitude, double lon
     const double noonUt = dayStartUt + 0.5;
     const double deltaT = DeltaTDays(noonUt);
     a.deltaTSeconds = deltaT * 86400.0;
-    const DayContext ctx(mjd0, clockOffset);
+    const DayContext ctx(mjd0, searchUtcOffset, clockOffset);
 
     const Observer o{-longitude, SinDeg(latitude), CosDeg(latitude)};
-    double sunLowPrecision[kSampleCount];  // sine of the altitude, for sunrise and sunset
+    // Sine of the altitude for sunrise, sunset, moonrise and moonset: the main window's samples
+    // (rise_set.cpp), time taken as UT. The Moon's transit samples it at TT.
+    double sunLowPrecision[kSampleCount];
+    double moonAltitude[kSampleCount];
     SkySample moon[kSampleCount];
     for (int h = 0; h < kSampleCount; ++h) {
-        sunLowPrecision[h] = Observe(false, mjd0 + h * kPerHourDays, deltaT, o).sinAltitude;
+        sunLowPrecision[h] = SinAltitude(kBodySun, mjd0, h, o.lonWest, o.cosLat, o.sinLat);
+        moonAltitude[h] = SinAltitude(kBodyMoon, mjd0, h, o.lonWest, o.cosLat, o.sinLat);
         moon[h] = Observe(true, mjd0 + h * kPerHourDays, deltaT, o);
     }
 
@@ -266,8 +276,6 @@ Almanac ComputeAlmanac(int year, int month, int day, double latitude, double lon
     }
     a.dayLengthHours = DayLengthHours(sunCrossings);
 
-    double moonAltitude[kSampleCount];
-    for (int h = 0; h < kSampleCount; ++h) moonAltitude[h] = moon[h].sinAltitude;
     const RiseAndSet moonRiseSet = RiseSetEvents(AltitudeCrossings(moonAltitude, SinDeg(kMoonriseAltitude)), ctx);
     a.moonrise = moonRiseSet.rise, a.moonset = moonRiseSet.set;
     if (const std::optional<double> transit = MoonTransitHour(moon)) a.moonTransit = ctx.Happens(*transit);

@@ -9,13 +9,17 @@
 // three consecutive samples (windows centred on hours 1, 3, ..., 23) gives its zero crossings
 // (day_crossings.h, the one search of every altitude event). A row takes the day's first
 // crossing of its kind and, where the day has two, the second as well; the day length and
-// the transits take the first. Rise, set and twilight cross an
+// the transits take the first. The searches of consecutive days meet at their midnights, so
+// every crossing falls in exactly one day's search; an event is on the day whose date the
+// clocks showed at it, and its minute is rounded within that day (an event in the day's last
+// half minute reads "24:00" in that day's row, never "00:00"). Rise, set and twilight cross an
 // altitude (the sine of the altitude less that of the threshold); a transit is the upward
 // crossing of the sine of the hour angle (west of the meridian is positive).
 //
-// Sunrise, sunset, day length and the Moon's rows take the parabola's roots on the
-// low-precision series (rise_set_math.h, evaluated at TT = UT + ΔT, delta_t.h, sidereal time
-// at UT), as the main window does. The twilights and solar noon sample the apparent Sun
+// Sunrise, sunset, day length and the Moon's rise and set take the parabola's roots on the
+// low-precision series (rise_set_math.h, with time as Universal Time), sampled exactly as the
+// main window's search samples them (rise_set.h): the same roots to the last bit, and the same
+// minute in both. The Moon's transit samples the series at TT = UT + ΔT (delta_t.h). The twilights and solar noon sample the apparent Sun
 // instead (apparent_sun_day.h: VSOP87, nutation, aberration, apparent sidereal time,
 // topocentric altitude) and refine each crossing on it between the samples that bracket it
 // (bracketed_root.h): the parabola alone is off by up to half a minute, and the low-precision
@@ -37,6 +41,10 @@ namespace chronel {
 struct AlmanacInstant {
     double jdUt = 0.0;
     double jdClock = 0.0;
+    // An event row's clock time of day, hours 0 to 24 after the almanac day's midnight, as the
+    // main window reckons it (clock_hours.h) from the same search: the row's text is this
+    // rounded to the minute, "24:00" in the day's last half minute. None for phases and seasons.
+    std::optional<double> clockHours{};
 };
 
 // What an event row says about the day.

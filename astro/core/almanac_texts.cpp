@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
+#include "astro/core/rise_set_texts.h"
 #include "calendar/day_numbers.h"
 
 namespace chronel {
@@ -42,6 +44,12 @@ DateMinute RoundedDateMinute(double jd) {
     return {JDToGregorian(static_cast<double>(dayNumber)), FloorRem(minutes, kMinutesPerDay)};
 }
 
+// The clock time of day of an event row's instant: from the search's hours where the
+// instant has them, the main window's reckoning.
+std::string InstantTimeOfDay(const AlmanacInstant& at, double jdMidnight) {
+    return at.clockHours ? FormatClockHours(*at.clockHours) : FormatClockTimeOfDay(at.jdClock, jdMidnight);
+}
+
 std::string DateText(const CalendarDate& d) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "-%02d-%02d", d.month, d.day);
@@ -73,17 +81,23 @@ std::string FormatClockInstant(double jdClock) {
 }
 
 std::string FormatClockTimeOfDay(double jdClock, double jdMidnight) {
-    const auto minutes =
-        static_cast<std::int64_t>(std::floor((jdClock - jdMidnight) * kMinutesPerDay + 0.5));
-    if (minutes >= 0 && minutes < kMinutesPerDay) return TwoDigitsClock(minutes);
-    return TwoDigitsClock(RoundedDateMinute(jdClock).minuteOfDay);  // 24:00 is the next 00:00
+    const double days = jdClock - jdMidnight;
+    const auto minutes = static_cast<std::int64_t>(std::floor(days * kMinutesPerDay + 0.5));
+    if (days >= 0 && days < 1 && minutes <= kMinutesPerDay) return TwoDigitsClock(minutes);  // 24:00 kept
+    return TwoDigitsClock(RoundedDateMinute(jdClock).minuteOfDay);
 }
 
 std::string FormatEvent(const AlmanacEvent& event, double jdMidnight) {
     if (!event.at) return EventStateText(event.state);
-    std::string text = FormatClockTimeOfDay(event.at->jdClock, jdMidnight);
-    if (event.second) text += ", " + FormatClockTimeOfDay(event.second->jdClock, jdMidnight);
+    std::string text = InstantTimeOfDay(*event.at, jdMidnight);
+    if (event.second) text += ", " + InstantTimeOfDay(*event.second, jdMidnight);
     return text;
+}
+
+std::string EventRowText(const AlmanacTexts& t, const AlmanacEventRow& row) {
+    const std::string& first = t.*row.text;
+    if (!row.second || (t.*row.second).empty()) return first;
+    return first + ", " + t.*row.second;
 }
 
 std::string MoonLookDescription(double percent, bool waxing) {
@@ -108,18 +122,18 @@ AlmanacTexts FormatAlmanacTexts(const Almanac& a) {
     const double midnight = GregorianToJD(a.day, a.month, a.year);
     AlmanacTexts t;
     t.date = DateText(CalendarDate{a.day, a.month, a.year});
-    t.astronomicalDawn = FormatEvent(a.astronomicalDawn, midnight);
-    t.nauticalDawn = FormatEvent(a.nauticalDawn, midnight);
-    t.civilDawn = FormatEvent(a.civilDawn, midnight);
-    t.sunrise = FormatEvent(a.sunrise, midnight);
-    t.solarNoon = FormatEvent(a.solarNoon, midnight);
-    t.sunset = FormatEvent(a.sunset, midnight);
-    t.civilDusk = FormatEvent(a.civilDusk, midnight);
-    t.nauticalDusk = FormatEvent(a.nauticalDusk, midnight);
-    t.astronomicalDusk = FormatEvent(a.astronomicalDusk, midnight);
-    t.moonrise = FormatEvent(a.moonrise, midnight);
-    t.moonTransit = FormatEvent(a.moonTransit, midnight);
-    t.moonset = FormatEvent(a.moonset, midnight);
+    const std::pair<const AlmanacEvent*, const AlmanacEventRow*> rows[] = {
+        {&a.astronomicalDawn, &kAlmanacEventRows[0]}, {&a.nauticalDawn, &kAlmanacEventRows[1]},
+        {&a.civilDawn, &kAlmanacEventRows[2]},        {&a.sunrise, &kAlmanacEventRows[3]},
+        {&a.solarNoon, &kAlmanacEventRows[4]},        {&a.sunset, &kAlmanacEventRows[5]},
+        {&a.civilDusk, &kAlmanacEventRows[6]},        {&a.nauticalDusk, &kAlmanacEventRows[7]},
+        {&a.astronomicalDusk, &kAlmanacEventRows[8]}, {&a.moonrise, &kAlmanacEventRows[9]},
+        {&a.moonTransit, &kAlmanacEventRows[10]},     {&a.moonset, &kAlmanacEventRows[11]},
+    };
+    for (const auto& [event, row] : rows) {
+        t.*row->text = event->at ? InstantTimeOfDay(*event->at, midnight) : EventStateText(event->state);
+        if (row->second && event->second) t.*row->second = InstantTimeOfDay(*event->second, midnight);
+    }
     if (a.solarNoonAltitude) t.solarNoonAltitude = RoundToTenth(*a.solarNoonAltitude);
     t.dayLength = TwoDigitsClock(static_cast<std::int64_t>(std::floor(a.dayLengthHours * 60 + 0.5)));
     t.moonIllumination = RoundToTenth(a.moonIlluminatedPercent);

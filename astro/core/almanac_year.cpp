@@ -18,6 +18,10 @@ constexpr const char* kColumns[] = {
     "solarNoon",     "sunset",           "civilDusk",    "nauticalDusk",     "astronomicalDusk",
     "moonrise",      "moonTransit",      "moonset",      "solarNoonAltitude", "dayLength",
     "moonIllumination", "moonAge",       "moonWaxing",   "deltaT",           "phases",
+    // The second event of a kind on a day that has two; appended, so the columns before keep
+    // their places.
+    "astronomicalDawnSecond", "nauticalDawnSecond", "civilDawnSecond", "sunriseSecond", "sunsetSecond",
+    "civilDuskSecond", "nauticalDuskSecond", "astronomicalDuskSecond", "moonriseSecond", "moonsetSecond",
 };
 
 std::string OneDecimal(double x) {
@@ -60,7 +64,17 @@ std::vector<std::string> RowFields(const Almanac& a) {
             OneDecimal(t.moonAge),
             t.moonWaxing ? "true" : "false",
             OneDecimal(t.deltaT),
-            PhasesOfTheDay(a, t)};
+            PhasesOfTheDay(a, t),
+            t.astronomicalDawnSecond,
+            t.nauticalDawnSecond,
+            t.civilDawnSecond,
+            t.sunriseSecond,
+            t.sunsetSecond,
+            t.civilDuskSecond,
+            t.nauticalDuskSecond,
+            t.astronomicalDuskSecond,
+            t.moonriseSecond,
+            t.moonsetSecond};
 }
 
 // "20260103T100300Z" of a UT Julian Day rounded to the minute.

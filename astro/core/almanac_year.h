@@ -16,7 +16,10 @@ std::vector<Almanac> ComputeAlmanacYear(int year, double latitude, double longit
 
 // One header line, then one line per day: the date, the twelve event rows (clock time or
 // state), the noon altitude, the day length, the Moon's illumination, age and waxing, ΔT and
-// the principal phases of that clock day ("Full Moon 10:03", several joined by "; ").
+// the principal phases of that clock day ("Full Moon 10:03", several joined by "; "); then the
+// second event of each of the ten rise, set, dawn and dusk rows on a day with two of the kind
+// ("astronomicalDuskSecond", empty on other days). Every event is in the row of the day whose
+// date the clocks showed at it, "24:00" in the day's last half minute.
 // CSV: comma-separated, fields quoted only when they need it (RFC 4180), lines end in "\n".
 std::string AlmanacYearCsv(const std::vector<Almanac>& days);
 // Text: the same columns aligned with blanks for reading or printing.

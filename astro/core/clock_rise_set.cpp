@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "astro/core/clock_hours.h"
 #include "calendar/day_numbers.h"
 #include "locations/core/place_clock.h"
 #include "locations/core/utc_offset_text.h"
@@ -15,12 +16,7 @@ constexpr double kPerHourDays = 0.041666666666666664;  // 1 / 24, as the search 
 std::optional<double> AtClock(const std::optional<double>& hours, double midnightJd,
                               double searchOffset, const UtcOffsetAt& offsetAt) {
     if (!hours) return hours;
-    const double offset = offsetAt(midnightJd + *hours * kPerHourDays);
-    if (offset == searchOffset) return hours;  // the common case, unchanged to the last bit
-    double clock = *hours + (offset - searchOffset);
-    while (clock < 0.0) clock += 24.0;
-    while (clock > 24.0) clock -= 24.0;
-    return clock;
+    return ClockHoursOfDay(*hours, midnightJd, searchOffset, offsetAt);
 }
 
 RiseSetSearch AtClock(const RiseSetSearch& s, double midnightJd, double searchOffset,

@@ -9,7 +9,9 @@ namespace {
 
 const char kNoEvent[] = " ----- ";
 
-std::string ClockText(double hours) {
+}  // namespace
+
+std::string FormatClockHours(double hours) {
     const HoursMinutes hm = HoursToHM(hours);
     if (hm.hours >= 0 && hm.hours < 100 && hm.minutes >= 0 && hm.minutes < 100) {
         // "%02d:%02d" written by hand: snprintf was a tenth of a day's CSV row.
@@ -21,6 +23,8 @@ std::string ClockText(double hours) {
     return buffer;
 }
 
+namespace {
+
 // Texts of the rise and set fields of one search.
 void RiseAndSetTexts(const RiseSetSearch& s, std::string& rise, std::string& set) {
     if (!s.rise && !s.set) {
@@ -28,8 +32,8 @@ void RiseAndSetTexts(const RiseSetSearch& s, std::string& rise, std::string& set
         set = " horizon";
         return;
     }
-    rise = s.rise ? ClockText(*s.rise) : kNoEvent;
-    set = s.set ? ClockText(*s.set) : kNoEvent;
+    rise = s.rise ? FormatClockHours(*s.rise) : kNoEvent;
+    set = s.set ? FormatClockHours(*s.set) : kNoEvent;
 }
 
 }  // namespace
@@ -41,7 +45,7 @@ RiseSetTexts FormatRiseSetTexts(const RiseSetResult& result) {
     if (result.sun.rise && result.sun.set) {
         double length = *result.sun.set - *result.sun.rise;
         if (length < 0) length += 24;
-        t.dayLength = ClockText(length);
+        t.dayLength = FormatClockHours(length);
     } else {
         t.dayLength = kNoEvent;
     }

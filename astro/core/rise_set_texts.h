@@ -22,4 +22,9 @@ struct RiseSetTexts {
 // whenever the Sun does not both rise and set. Every text is always set.
 RiseSetTexts FormatRiseSetTexts(const RiseSetResult& result);
 
+// "hh:mm" of decimal hours 0..24 after a day's midnight, the minutes rounded to the nearest
+// whole minute (HoursToHM): an event in the last half minute of the day reads "24:00" and stays
+// on its day. The main window's fields and the almanac's event rows both write this.
+std::string FormatClockHours(double hours);
+
 }  // namespace chronel

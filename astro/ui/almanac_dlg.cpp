@@ -205,7 +205,7 @@ void AlmanacDlg::Fill(const AlmanacTexts& t, bool southernObserver, const QStrin
     // A value repaints only the glyphs that changed, and only itself: the labels are of fixed
     // size, so no new text asks the window for a new layout.
     for (std::size_t i = 0; i < kAlmanacEventRows.size(); ++i) {
-        eventValues_[i]->SetValue(QString::fromStdString(t.*(kAlmanacEventRows[i].text)));
+        eventValues_[i]->SetValue(QString::fromStdString(EventRowText(t, kAlmanacEventRows[i])));
     }
     noonAltitude_->SetValue(t.solarNoonAltitude ? Number(*t.solarNoonAltitude, "\u00b0")
                                                 : QStringLiteral("none"));

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "locations/core/observer_place.h"
+#include "platform/core/data_text_check.h"
 #include "platform/core/safe_read.h"
 #include "platform/core/text_encoding.h"
 #include "platform/core/text_lines.h"
@@ -85,14 +86,20 @@ bool LooksLikeZoneId(std::string_view word) {
 }
 
 // The zone id after the time zone: separated from it by a blank, ended by a blank or the line.
-std::string ZoneIdAfter(std::string_view rest) {
-    if (rest.empty() || (rest.front() != ' ' && rest.front() != '\t')) return {};
+// Another word is a note and is left out; one with a '/' was meant as an id (Area/Place) and
+// is named in malformed when it is none ("Europe//Oslo", "Europe/Oslo;", one glued to the
+// number).
+std::string ZoneIdAfter(std::string_view rest, std::string& malformed) {
+    if (rest.empty()) return {};
+    const bool blank = rest.front() == ' ' || rest.front() == '\t';
     std::size_t start = 0;
     while (start < rest.size() && (rest[start] == ' ' || rest[start] == '\t')) ++start;
     std::size_t end = start;
     while (end < rest.size() && !IsSpace(rest[end])) ++end;
     const std::string_view word = rest.substr(start, end - start);
-    return LooksLikeZoneId(word) ? std::string(word) : std::string();
+    if (blank && LooksLikeZoneId(word)) return std::string(word);
+    if (word.find('/') != std::string_view::npos) malformed = std::string(word);
+    return {};
 }
 
 std::string Number(double value) {
@@ -140,8 +147,12 @@ CityLoadResult ReadCityRows(std::string_view text, std::string_view sourceName, 
     const bool utf8 = IsValidUtf8(text);
     const auto asStored = [utf8](const std::string& name) { return utf8 ? name : Latin1ToUtf8(name); };
 
-    // Enough messages to find the damage, not one per line of a file that is all damage.
+    // Enough messages to find the damage, not one per line of a file that is all damage; a file
+    // that is no text at all (a NUL byte) is said in one line, its rows all unusable.
     constexpr std::size_t kMessagesShown = 20;
+    const std::optional<int> nul = FirstNulByteLine(text);
+    const bool binary = nul.has_value();
+    if (errors && binary) *errors << sourceName << ':' << *nul << ": " << NotATextFile(*nul) << '\n';
     std::size_t unreadRows = 0;  // rows skipped since the last one read, appended in one go
     std::size_t problemsShown = 0;
     TextLines lines(text, kMaxDataLineLength);
@@ -161,7 +172,8 @@ CityLoadResult ReadCityRows(std::string_view text, std::string_view sourceName, 
         }
         table.AppendUnusableRows(unreadRows);
         unreadRows = 0;
-        CityLine city = line.tooLong
+        CityLine city = binary         ? CityLine{std::nullopt, "not a text file", {}}
+                        : line.tooLong
                             ? CityLine{std::nullopt,
                                        "line longer than " + std::to_string(kMaxDataLineLength) + " bytes",
                                        {}}
@@ -169,11 +181,13 @@ CityLoadResult ReadCityRows(std::string_view text, std::string_view sourceName, 
         if (city.row) {
             city.row->name = asStored(city.row->name);
             table.Append(*city.row);
+            if (errors && !city.note.empty() && !binary && ++problemsShown <= kMessagesShown)
+                *errors << sourceName << ':' << index + 1 << ": " << city.note << '\n';
             continue;
         }
         table.AppendUnusable(asStored(city.name));
         ++result.linesUnusable;
-        if (errors && ++problemsShown <= kMessagesShown)
+        if (errors && !binary && ++problemsShown <= kMessagesShown)
             *errors << sourceName << ':' << index + 1 << ": " << city.problem
                     << "; the row is not offered\n";
     }
@@ -264,11 +278,16 @@ CityLine ReadCityLine(std::string_view line) {
     const auto timeZone = in.Number();
     if (!timeZone) return Refuse(std::move(name), "time zone missing or not a finite number");
 
+    std::string malformedZone;
     CityRow row{name,       *latDeg,    *latMin,   *latLetter,           *lonDeg,
-                *lonMin,    *lonLetter, *timeZone, ZoneIdAfter(in.Rest())};
+                *lonMin,    *lonLetter, *timeZone, ZoneIdAfter(in.Rest(), malformedZone)};
     std::string problem = RangeProblem(row);
     if (!problem.empty()) return Refuse(std::move(name), std::move(problem));
-    return CityLine{std::move(row), {}, std::move(name)};
+    CityLine city{std::move(row), {}, std::move(name)};
+    if (!malformedZone.empty())
+        city.note = "time zone id '" + (IsValidUtf8(malformedZone) ? malformedZone : Latin1ToUtf8(malformedZone)) +
+                    "' is not a time-zone id (such as Europe/London); the row keeps its fixed offset";
+    return city;
 }
 
 std::optional<CityRow> ParseCityLine(std::string_view line) { return ReadCityLine(line).row; }

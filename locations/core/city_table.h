@@ -76,6 +76,9 @@ struct CityLine {
     std::optional<CityRow> row;
     std::string problem;  // set when row is empty, e.g. "latitude minutes 75 not below 60"
     std::string name;     // the text before the first tab (the whole line without a tab)
+    // With a row: what was left out of it, reported but not refused (a zone id that is no
+    // zone id: "time zone id 'Europe/../x' is not a time-zone id ...").
+    std::string note{};
 };
 CityLine ReadCityLine(std::string_view line);
 

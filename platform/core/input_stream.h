@@ -12,7 +12,8 @@ namespace chronel {
 class InputStream {
 public:
     // "-" is standard input; any other path must be a regular file or a FIFO (a pipe, as a
-    // shell's process substitution gives): a folder, a device or a socket is refused.
+    // shell's process substitution gives): a folder, a device or a socket is refused. A FIFO
+    // is opened when its writer opens it: the constructor waits for the writer.
     explicit InputStream(const std::string& path);
     ~InputStream();
     InputStream(const InputStream&) = delete;

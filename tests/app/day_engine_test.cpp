@@ -56,6 +56,10 @@ const Case kCases[] = {
     {"Easter note before 1583", 2299160.5, London(), "Russia", [](auto& r) { return std::string(r.easter.noteVisible ? "shown" : "hidden"); }, "shown"},
     {"Easter note after", 2461206.5, London(), "Russia", [](auto& r) { return std::string(r.easter.noteVisible ? "shown" : "hidden"); }, "hidden"},
     {"new moon", 2451548.5, London(), "Russia", [](auto& r) { return r.moon.texts.name + " " + r.moon.texts.date + " " + r.moon.texts.time; }, "New Moon 1/6/2000 18:14"},
+    // Outside the years the phase series holds for (-2000 to 6000) the span is said, not a
+    // date the series would put months away or before the day.
+    {"no phase before the span", 0.0, London(), "Russia", [](auto& r) { return r.moon.texts.name + "|" + r.moon.texts.date + "|" + r.moon.texts.time; }, "No phase|outside years -2000 to 6000|"},
+    {"no phase after the span", 1e12, London(), "Russia", [](auto& r) { return r.moon.texts.name + "|" + r.moon.texts.date + "|" + r.moon.texts.time; }, "No phase|outside years -2000 to 6000|"},
     {"picture follows a negative day", -1.0, London(), "Russia", [](auto& r) { return std::to_string(r.moon.pictureResource); }, "142"},
     {"Britain's Old Style year", 2360650.5, London(), "United Kingdom", [](auto& r) { return r.localDates[0].texts.day + " " + r.localDates[0].texts.month + " " + r.localDates[0].texts.year + " " + r.localDates[0].texts.style; }, "10 February 1750 Old Style"},
     {"Britain's last Julian day", 2361220.5, London(), "United Kingdom", [](auto& r) { return r.localDates[0].texts.day + " " + r.localDates[0].texts.month; }, "2 September"},

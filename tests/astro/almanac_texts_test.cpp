@@ -47,7 +47,8 @@ TEST(AlmanacTexts, EventRowsShowTheClockTimeOrTheState) {
     const Case cases[] = {
         {at(4 + 42.49 / 60), "04:42"},
         {at(4 + 42.51 / 60), "04:43"},
-        {at(23 + 59.8 / 60), "00:00"},  // the day's end is 00:00 of the next day, never "24:00"
+        {at(23 + 59.8 / 60), "24:00"},  // the day's last half minute stays on the day
+        {at(24 + 0.2 / 60), "00:00"},   // a reading past the day's end: its own time of day
         {at(23 + 59.4 / 60), "23:59"},
         {at(0.1 / 60), "00:00"},
         {at(25 + 10.0 / 60), "01:10"},  // a reading past the day (a clock that changed)

@@ -38,7 +38,7 @@ TEST(AlmanacYear, CsvAndTextHaveOneRowPerDay) {
     EXPECT_EQ(csv[1].substr(0, 11), "2024-01-01,");
     EXPECT_NE(csv[1].find(",08:06,"), std::string::npos) << csv[1];
     for (const std::string& row : csv) {
-        EXPECT_EQ(std::count(row.begin(), row.end(), ','), 19) << row;
+        EXPECT_EQ(std::count(row.begin(), row.end(), ','), 29) << row;
     }
     // Every phase of the year appears on its day: 49 to 51 of them.
     int phases = 0;

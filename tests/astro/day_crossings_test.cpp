@@ -1,6 +1,6 @@
 // The one crossing search of every altitude event (day_crossings.h) and what its two readers
-// make of it: the main window's rise and set (the first of each kind, "24:00" at the day's
-// very end) and the almanac (every event of the day, never "24:00").
+// make of it: the main window's rise and set (the first of each kind) and the almanac (every
+// event of the day), both "24:00" in the day's last half minute.
 #include "astro/core/day_crossings.h"
 
 #include <gtest/gtest.h>
@@ -62,27 +62,29 @@ TEST(DayCrossings, TheAlmanacKeepsBothDusksOfADay) {
                                                  DaySearchOffset(2026, 7, day, london.offsetAt), london.offsetAt));
     };
     const AlmanacTexts t = texts(28);
-    EXPECT_EQ(t.astronomicalDusk, "00:01, 23:56");
+    EXPECT_EQ(t.astronomicalDusk, "00:01");
+    EXPECT_EQ(t.astronomicalDuskSecond, "23:56");
+    EXPECT_EQ(EventRowText(t, kAlmanacEventRows[8]), "00:01, 23:56");
     EXPECT_EQ(t.astronomicalDawn, "02:13");
     EXPECT_EQ(t.nauticalDusk, "22:33");  // one event: one time
+    EXPECT_EQ(t.nauticalDuskSecond, "");
     EXPECT_EQ(texts(27).astronomicalDusk, "00:07");
     EXPECT_EQ(texts(29).astronomicalDusk, "23:52");
 }
 
 // 5 January 2002 in London (+00:00): the Moon rises in the day's last half minute. The main
-// window's field reads "24:00", as it always has; the almanac reads 00:00, the next day's
-// first minute, which that instant is.
-TEST(DayCrossings, TheDaysEndIs2400InTheWindowAnd0000InTheAlmanac) {
+// window's field reads "24:00", and so does the almanac's row: the event stays on its day.
+// Both take the instant from one search on the same samples, to the last bit.
+TEST(DayCrossings, TheDaysLastHalfMinuteIs2400InTheWindowAndTheAlmanac) {
     const RiseSetResult window = ComputeRiseSet(2002, 1, 5, kLondonLon, kLondonLat, 0.0);
     EXPECT_EQ(FormatRiseSetTexts(window).moonrise, "24:00");
-    const AlmanacTexts almanac =
-        FormatAlmanacTexts(ComputeAlmanac(2002, 1, 5, kLondonLat, kLondonLon, 0.0, FixedUtcOffset(0.0)));
-    EXPECT_EQ(almanac.moonrise, "00:00");
-    // The same search on the same series: the almanac's moonrise is the window's within
-    // seconds (the almanac evaluates the Moon at TT = UT + ΔT, 64 s in 2002: 3.7 s here).
     const Almanac a = ComputeAlmanac(2002, 1, 5, kLondonLat, kLondonLon, 0.0, FixedUtcOffset(0.0));
-    ASSERT_TRUE(a.moonrise.at && window.moon.rise);
-    EXPECT_NEAR(a.moonrise.at->jdUt, GregorianToJD(5, 1, 2002) + *window.moon.rise / 24.0, 10.0 / 86400);
+    EXPECT_EQ(FormatAlmanacTexts(a).moonrise, "24:00");
+    ASSERT_TRUE(a.moonrise.at && a.moonrise.at->clockHours && window.moon.rise);
+    EXPECT_EQ(*a.moonrise.at->clockHours, *window.moon.rise);
+    // The next day does not list it again: the Moon rises next on the 7th.
+    const Almanac next = ComputeAlmanac(2002, 1, 6, kLondonLat, kLondonLon, 0.0, FixedUtcOffset(0.0));
+    EXPECT_EQ(FormatAlmanacTexts(next).moonrise, "none");
 }
 
 }  // namespace

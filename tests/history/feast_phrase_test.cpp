@@ -16,6 +16,8 @@
 // The catalogue is a small fixture in the feasts file's own format, so that the tests say
 // which names they rely on.
 
+#include <algorithm>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -231,6 +233,53 @@ TEST_F(FeastPhraseTest, TwoLaetaresInOneEnglishYear) {
     // holidays.easter(y, 'orthodox')), so Laetare on 3 April 1614 and on 19 March 1615, both
     // written 1614: julian.to_jd(1614,4,3), julian.to_jd(1615,3,19) -> 2310663.5 2311013.5.
     EXPECT_EQ(Days("United Kingdom", "Laetare 1614"), (std::vector<double>{2310663.5, 2311013.5}));
+}
+
+// A region that counted from the Creation (Russia: Anno Mundi, Byzantine) or from the founding
+// of Rome takes a phrase's year as it wrote it, as it takes a written date's: St Martin 6945 in
+// Russia is 11 November 6945 Anno Mundi, 11 November 1437 Julian (and, as "11 November 6945"
+// reads, 6945 AD under today's reckoning); Martinmas 2000 in the Roman Empire is 2000 AUC,
+// 11 November 1247 Julian. JDs from python3-convertdate:
+//   julian.to_jd(1437,11,11), julian.to_jd(1247,11,11) -> 2246236.5 2176838.5
+// Feasts asked for but none loaded (Data/Feasts.txt missing): a phrase says so; a text meant
+// as a written date keeps the written-date reader's sentence.
+TEST_F(FeastPhraseTest, WithoutTheFeastsAPhraseSaysSo) {
+    const FeastCatalogue none;
+    const auto error = [&](const char* text) {
+        const DateTextLookup r = LookUpDateText(ShippedRegions(), kBavaria, text, "", &none, c.eras, c.styles, kMonthNames);
+        EXPECT_FALSE(r.lookup.has_value()) << text;
+        return r.error;
+    };
+    EXPECT_EQ(error("Martinmas 1619"), "\"Martinmas 1619\" is read as a feast phrase, but the feasts are not loaded: "
+                                       "Data/Feasts.txt is missing or holds no feast.");
+    EXPECT_EQ(error("Wednesday after Martinmas 1619"),
+              "\"Wednesday after Martinmas 1619\" is read as a feast phrase, but the feasts are not loaded: "
+              "Data/Feasts.txt is missing or holds no feast.");
+    EXPECT_EQ(error("10 Smarch 1750"), "\"Smarch\" is not a month: give its name, an abbreviation such as Feb, or 1 to 12.");
+}
+
+TEST_F(FeastPhraseTest, AYearOfTheRegionsEraIsReadAsWritten) {
+    const struct {
+        const char* region;
+        const char* text;
+        double jd;
+    } table[] = {
+        {"Russia", "St Martin 6945", 2246236.5},
+        {"Russia", "Martini 6945", 2246236.5},
+        {"Rome Empire", "Martinmas 2000", 2176838.5},
+    };
+    for (const auto& e : table) {
+        const std::vector<double> days = Days(e.region, e.text);
+        EXPECT_NE(std::find(days.begin(), days.end(), e.jd), days.end()) << e.region << ": " << e.text;
+        // The phrase finds what the written date of the feast's day finds.
+        const std::vector<double> written = Days(e.region, "11 November " + std::string(strchr(e.text, ' ') ? strrchr(e.text, ' ') + 1 : ""));
+        EXPECT_EQ(days, written) << e.region << ": " << e.text;
+    }
+    // A batch row reads it alike.
+    std::istringstream in("region,date\nRussia,St Martin 6945\n");
+    std::ostringstream out;
+    ConvertBatch(in, out, ShippedRegions(), c.eras, c.styles, kMonthNames, s_feasts);
+    EXPECT_NE(out.str().find("Russia,St Martin 6945,2,2246236.5,1437-11-20,1437-11-11,"), std::string::npos) << out.str();
 }
 
 TEST_F(FeastPhraseTest, BatchRowsTakePhrasesAndRomanDates) {

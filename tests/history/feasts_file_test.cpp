@@ -88,6 +88,31 @@ TEST(FeastsFile, EveryFaultIsNamedAndTheRestIsRead) {
     EXPECT_NE(l.errors.find("F.txt:2: month 2 has no day 30"), std::string::npos) << l.errors;
 }
 
+// Text that is no text: a line that is not UTF-8 or holds a control character is refused with
+// its line number and the rest read; a byte-order mark is accepted; a file with a NUL byte (a
+// program, an image) is one line, not a fault a line.
+TEST(FeastsFile, BadTextIsRefusedByLineAndABinaryFileInOneLine) {
+    const Loaded bad = Load("11-11 * St Martin\n"
+                            "11-12 * Sankt \xC3 Martin\n"
+                            "11-13 * Bell\x07 day\n"
+                            "01-06 * Epiphany\n");
+    EXPECT_EQ(bad.errors,
+              "F.txt:2: not valid UTF-8; the line is left out\n"
+              "F.txt:3: a control character (byte 0x07); the line is left out\n");
+    EXPECT_EQ(bad.catalogue.size(), 2u);
+
+    const Loaded bom = Load("\xEF\xBB\xBF# Feasts\n11-11 * St Martin\n");
+    EXPECT_EQ(bom.errors, "");
+    EXPECT_EQ(bom.catalogue.size(), 1u);
+
+    std::string binary = "\x7F" "ELF\x02\x01\n";
+    binary += std::string(1, '\0') + "\n";
+    for (int i = 0; i < 100; ++i) binary += "\xff\xfe junk\n";
+    const Loaded program = Load(binary + "11-11 * St Martin\n");
+    EXPECT_EQ(program.errors, "F.txt:2: not a text file (a NUL byte at line 2); nothing read\n");
+    EXPECT_TRUE(program.catalogue.empty());
+}
+
 TEST(FeastsFile, BoundsOnLineLengthAndLineCount) {
     const Loaded longLine = Load(std::string(kMaxFeastLineLength + 1, 'x') + "\n11-11 * St Martin\n");
     EXPECT_EQ(longLine.errors, "F.txt:1: line longer than 4096 bytes\n");

@@ -242,6 +242,9 @@ TEST(RegnalDates, SayWhyNoDayMatches) {
          "and Mary\"."},
         {"United Kingdom", "1 May 3 James VI",
          "\"1 May 3 James VI\": no sovereign whose regnal years United Kingdom counted is written so."},
+        // A year no reign reached is answered as a regnal date, not as a day of the month.
+        {"United Kingdom", "100 Charles III", "\"100 Charles III\": Charles III had no 100th year."},
+        {"United Kingdom", "3 June 150 Charles I", "\"3 June 150 Charles I\": Charles I had no 150th year."},
         {"Italy", "1 May 3 Charles I",
          "\"1 May 3 Charles I\": regnal years are known for United Kingdom, Scotland, Ireland, not for Italy."},
     };
@@ -276,6 +279,27 @@ TEST(RegnalDates, TryRegnalDateAsksForTheTableOnlyForARegnalForm) {
     EXPECT_EQ(found->readings.size(), 1u);
 }
 
+// Without Data/Reigns.txt a text meant as a regnal date says that the reigns are not loaded;
+// one that only has the form by chance ("30 Smarch 1750") is left to the written-date reader.
+TEST(RegnalDates, WithoutTheTableARegnalDateSaysSo) {
+    const Shipped& s = Data();
+    const ReignTable empty;
+    const ReignTableSource reigns = [&]() -> const ReignTable& { return empty; };
+    const auto tryText = [&](const char* text) {
+        return TryRegnalDate(reigns, s.history.regions, "United Kingdom", text, s.history.eras, s.history.styles,
+                             g_monthNames);
+    };
+    for (const char* text : {"3 June 9 Charles I", "9 Car. I", "1 & 2 Philip and Mary", "anno regni regis Caroli nono"}) {
+        const auto said = tryText(text);
+        ASSERT_TRUE(said.has_value()) << text;
+        EXPECT_TRUE(said->readings.empty());
+        EXPECT_EQ(said->explanation, "\"" + std::string(text) +
+                                         "\" is read as a regnal date, but the reigns are not loaded: Data/Reigns.txt is "
+                                         "missing or holds no reign.");
+    }
+    EXPECT_FALSE(tryText("30 Smarch 1750").has_value());
+}
+
 TEST(RegnalDates, LatinOrdinalsAndFormsThatAreNone) {
     struct Case {
         const char* ordinal;
@@ -291,8 +315,10 @@ TEST(RegnalDates, LatinOrdinalsAndFormsThatAreNone) {
         EXPECT_EQ(parsed->year, c.year);
         EXPECT_EQ(parsed->name, "georgii tertii");
     }
+    // (A year of three figures is read, "100 Charles I", and answered as a regnal date: see
+    // SayWhyNoDayMatches.)
     for (const char* none : {"", "anno", "anno regni nono", "9", "1 & Charles I", "anno Caroli centesimo",
-                             "100 Charles I"}) {
+                             "1000 Charles I"}) {
         SCOPED_TRACE(none);
         EXPECT_FALSE(ParseRegnalDate(none, g_monthNames).has_value());
     }
@@ -339,6 +365,59 @@ TEST(ReignsFile, FaultsNameTheirLineAndTheRestIsRead) {
     EXPECT_EQ(r.firstFaultLine, 1);
     EXPECT_THAT(errors.str(), HasSubstr("R.txt:1: line longer than 65536 bytes"));
     EXPECT_EQ(table.reigns.size(), 1u);
+}
+
+// Text that is no text: a line that is not UTF-8 or holds a control character is refused with
+// its line number and the rest read; a file with a NUL byte (a program, an image) is one line,
+// not a fault a line; a byte-order mark is accepted. Repeats and unknown realms are reported.
+TEST(ReignsFile, BadTextRepeatsAndUnknownRealmsAreReported) {
+    const std::string region = "region United Kingdom = England\n";
+    const std::string good = "England | Charles I | 1625-03-27 Julian | 1649-01-30 Julian | accession | Caroli | Car.\n";
+    struct Case {
+        std::string text;
+        const char* message;  // at line 2
+        std::size_t reigns;
+    };
+    const Case cases[] = {
+        {region + "England | Charles \xff | 1625-03-27 Julian | - | accession | - | -\n" + good,
+         "R.txt:2: not valid UTF-8; the line is left out", 1},
+        {region + "England | Charles\x1b[31m | 1625-03-27 Julian | - | accession | - | -\n" + good,
+         "R.txt:2: a control character (byte 0x1B); the line is left out", 1},
+        {region + "England | Charles I | 1625-03-27 Julian | - | accession | Caroli | Car., Chas., Car.\n",
+         "R.txt:2: the abbreviation \"Car.\" is given twice", 1},
+        {region + good + good, "R.txt:3: the same reign as line 2 (Charles I, from the same day); left out", 1},
+        {region + "Englnd | Charles I | 1625-03-27 Julian | - | accession | - | -\n",
+         "R.txt:2: realm \"Englnd\" is named by no region line", 1},
+        {region + "region United Kingdom = Scotland\n" + good, "R.txt:2: region United Kingdom has a region line already", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ReignTable table;
+        std::ostringstream errors;
+        const ReignsLoadResult r = LoadReigns(c.text, "R.txt", table, errors);
+        EXPECT_EQ(r.faults, 1) << errors.str();
+        EXPECT_THAT(errors.str(), HasSubstr(c.message));
+        EXPECT_EQ(table.reigns.size(), c.reigns);
+    }
+    // A byte-order mark: no fault.
+    {
+        ReignTable table;
+        std::ostringstream errors;
+        const ReignsLoadResult r = LoadReigns("\xEF\xBB\xBF" + region + good, "R.txt", table, errors);
+        EXPECT_EQ(r.faults, 0) << errors.str();
+        EXPECT_EQ(table.reigns.size(), 1u);
+        EXPECT_EQ(table.regions.size(), 1u);
+    }
+    // A binary file: one line.
+    {
+        ReignTable table;
+        std::ostringstream errors;
+        std::string binary = "ELF\n\n";
+        binary += std::string(1, '\0') + std::string(5000, '|') + "\n" + good;
+        LoadReigns(binary, "R.txt", table, errors);
+        EXPECT_EQ(errors.str(), "R.txt:3: not a text file (a NUL byte at line 3); nothing read\n");
+        EXPECT_TRUE(table.reigns.empty());
+    }
 }
 
 // A second reading whose count begins after the reign's first day has no year before it (an

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -164,6 +165,27 @@ TEST(TransitionsFile, NamedCalendarCodesAndComments) {
         EXPECT_EQ(message, "T.txt:4: calendar code " + std::to_string(code.code) + " names the calendar \"" +
                                std::string(code.key) + "\", which is not registered\n");
     }
+}
+
+// Lines that are read but likely not what was meant are reported with their line number, and
+// the reading goes on: a transition dated before the line above it (a block's lines stand in
+// date order), a named calendar from a day it has no date for (the French Republican calendar
+// is reckoned from AD 600 to 3000 here).
+TEST(TransitionsFile, LinesOutOfOrderOrOutsideTheirCalendarAreReported) {
+    std::vector<CRegion> regions;
+    std::string errors;
+    const TransitionsLoadResult r =
+        LoadText("0 0 3\n0 4 1 1 1 1000\n4 4 1 4 10 1582\n0 4 1 1 1 1500\n"
+                 "1 1 2\n0 4 1 1 1 1000\n103 10 8 1 1 3100\n",
+                 regions, errors);
+    EXPECT_FALSE(r.faultFound);
+    EXPECT_EQ(regions.size(), 2u);
+    EXPECT_THAT(errors, HasSubstr("T.txt:4: block 0 (Rome Empire): this transition (1 January 1500 Julian) is dated "
+                                  "before the line above it (4 October 1582 Julian); lines stand in date order"));
+    EXPECT_THAT(errors, HasSubstr("T.txt:7: the French Republican calendar has no date on 1 January 3100 Julian (its "
+                                  "days run from "));
+    EXPECT_THAT(errors, HasSubstr("the days it rules outside them have no local date\n"));
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 2);
 }
 
 // The comment paragraph just above a header and the header's note are the region's notes (its

@@ -144,6 +144,11 @@ TEST_F(WrittenDateTest, HandCheckedReadings) {
         {"France", "9 thermidor 2", {{16, 7, 1794}}},
         {"France", "10 Nivôse XIV", {{19, 12, 1805}}},
         {"Canada", "9 Thermidor II", {}},
+        // A Julian and Gregorian month name is no month of the Republican calendar: "9 July 2"
+        // is not 9 Germinal II (month 7), though "9 7 2" is.
+        {"France", "9 July 2", {}},
+        {"France", "9 Jul 2", {}},
+        {"France", "9 7 2", {{18, 3, 1794}}},
         // Christmas style: in England before 1155 the year 1001 began on 25 December 1000.
         {"United Kingdom", "25 December 1001", {{25, 12, 1000}}},
         {"United Kingdom", "24 December 1001", {{24, 12, 1001}}},
@@ -228,7 +233,15 @@ TEST_F(WrittenDateTest, NoReadingSaysWhy) {
         {"Philippines", "31 December 1844", P::ReformGap,
          "In Philippines the day after 30 December 1844 was 1 January 1845."},
         {"Turkey", "20 February 1332", P::ReformGap, "In Turkey the day after 15 February 1332 was 1 March 1333."},
+        // Not a gap of days but a year between two eras: Rumi 1600 would be AD 2184, AD 1600
+        // is long before 1926.
+        {"Turkey", "1 January 1600", P::NotWrittenThen,
+         "In Turkey no day was written 1 January 1600: the year 1600 falls between two eras there: Rumi Era years "
+         "ended with 31 December 1341, Anno Domini years began with 1 January 1926."},
         {"Canada", "9 Thermidor II", P::InvalidDate, "\"Thermidor\" is no month of the calendars Canada used."},
+        {"France", "9 July 2", P::InvalidDate,
+         "In France no day was written 9 July 2: the year 2 was written there in the French Republican calendar, "
+         "which has no month July."},
         {"France", "31 Thermidor II", P::MonthTooShort,
          "In France Thermidor II had only 30 days: the French Republican calendar was in force."},
     };

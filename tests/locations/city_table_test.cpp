@@ -227,6 +227,43 @@ TEST(CityLine, ReadsAZoneIdAfterTheTimeZone) {
               (CityRow{"London", 51, 30, 'N', 0, 7, 'W', 0.0, "Europe/London"}));
 }
 
+// A word meant as a zone id (it has a '/') that is none is reported with its line, and the row
+// is offered with its fixed offset; a note without '/' is not a zone id and says nothing.
+TEST(CityTableFile, AMalformedZoneIdIsReported) {
+    std::ostringstream errors;
+    CityTable table;
+    LoadCityText("A\t1 2 N 3 4 E 1 Europe//Oslo\n"
+                 "B\t1 2 N 3 4 E 1 anything\n"
+                 "C\t1 2 N 3 4 E 1Europe/Oslo\n"
+                 "D\t1 2 N 3 4 E 1 Europe/Oslo\n",
+                 "C.txt", table, nullptr, errors);
+    EXPECT_EQ(errors.str(),
+              "C.txt:1: time zone id 'Europe//Oslo' is not a time-zone id (such as Europe/London); the row keeps its "
+              "fixed offset\n"
+              "C.txt:3: time zone id 'Europe/Oslo' is not a time-zone id (such as Europe/London); the row keeps its "
+              "fixed offset\n");
+    ASSERT_EQ(table.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(table.Usable(i));
+        EXPECT_EQ(table.Row(i).zone, "");
+    }
+    EXPECT_EQ(table.Row(3).zone, "Europe/Oslo");
+}
+
+// A file that is no text (a NUL byte: a program, an image) is said in one line, not a message
+// a line; every line still takes its row, none usable.
+TEST(CityTableFile, ABinaryFileIsOneLine) {
+    std::ostringstream errors;
+    CityTable table;
+    std::string binary = "\x7F" "ELF\n";
+    binary += std::string(1, '\0');
+    for (int i = 0; i < 100; ++i) binary += "junk\n";
+    LoadCityText(binary + "Rome\t41 54 N 12 29 E 1\n", "C.txt", table, nullptr, errors);
+    EXPECT_EQ(errors.str(), "C.txt:2: not a text file (a NUL byte at line 2); nothing read\n");
+    EXPECT_EQ(table.size(), 102u);
+    for (std::size_t i = 0; i < table.size(); ++i) EXPECT_FALSE(table.Usable(i)) << i;
+}
+
 // One damaged line must not move later rows: the stored default index names a line.
 TEST(CityTableFile, ABrokenLineBeforeTheDefaultRowKeepsTheDefaultCity) {
     TempFolder folder;

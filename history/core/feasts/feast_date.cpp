@@ -44,6 +44,27 @@ WrittenDateLookup Problem(WrittenDateProblem kind, std::string sentence) {
     return r;
 }
 
+// The years counted from 1 January (astronomical) in which a year written `year` in the region
+// may begin or end: the year itself (Anno Domini), and under each era the region's rows used
+// the year less that era's count (Anno Mundi 6945 is 1437, Ab Urbe condita 2000 is 1247), the
+// year style's shift applied. Named calendars (Republican, Hijri) count their own years and
+// are read as Anno Domini here.
+std::vector<std::int64_t> JanuaryYearsOf(const CRegion& region, int year, std::span<const CEra> eras,
+                                         std::span<const CYearStyle> styles) {
+    std::vector<std::int64_t> years{year};
+    for (const CTransition& t : static_cast<const std::vector<CTransition>&>(region.m_transitions)) {
+        if (t.m_era < 0 || static_cast<std::size_t>(t.m_era) >= eras.size() || t.m_style < 0 ||
+            static_cast<std::size_t>(t.m_style) >= styles.size())
+            continue;
+        const std::int64_t astronomical = std::int64_t{year} + eras[static_cast<std::size_t>(t.m_era)].m_yearOffset -
+                                          styles[static_cast<std::size_t>(t.m_style)].m_yearShift;
+        years.push_back(astronomical);
+    }
+    std::sort(years.begin(), years.end());
+    years.erase(std::unique(years.begin(), years.end()), years.end());
+    return years;
+}
+
 const char* RelationWord(FeastRelation relation) {
     return relation == FeastRelation::WeekdayBefore ? "before" : "after";
 }
@@ -139,11 +160,17 @@ WrittenDateLookup FindFeastDate(const FeastCatalogue& catalogue, std::size_t fea
     const std::string yearText = WrittenYearText(written);
     const auto forward = [&](double jd) { return ComputeLocalDate(region, CurrentDayAt(jd), eras, styles); };
 
-    // The feast days the region wrote in year Y, from the years Y-1 .. Y+1 counted from 1 January.
+    // The feast days the region wrote in year Y: from the years counted from 1 January that Y
+    // may stand for (Y itself, or Y in an era the region counted), each with the year before
+    // and after it.
+    std::vector<std::int64_t> januaryYears;
+    for (const std::int64_t base : JanuaryYearsOf(region, written.year, eras, styles))
+        for (int offset = -1; offset <= 1; ++offset) januaryYears.push_back(base + offset);
+    std::sort(januaryYears.begin(), januaryYears.end());
+    januaryYears.erase(std::unique(januaryYears.begin(), januaryYears.end()), januaryYears.end());
     std::vector<double> anchors;
     bool keptNear = false;  // the feast was kept in one of those years (somewhere in the region's reckoning)
-    for (int offset = -1; offset <= 1; ++offset) {
-        const std::int64_t january = std::int64_t{written.year} + offset;
+    for (const std::int64_t january : januaryYears) {
         if (january < INT_MIN + 2 || january > INT_MAX - 2) continue;
         if (written.dualYear && january != *written.dualYear) continue;
         for (const DayNumber day : FeastDaysInYear(catalogue, feastIndex, region, static_cast<int>(january))) {
@@ -158,11 +185,12 @@ WrittenDateLookup FindFeastDate(const FeastCatalogue& catalogue, std::size_t fea
     std::sort(anchors.begin(), anchors.end());
     anchors.erase(std::unique(anchors.begin(), anchors.end()), anchors.end());
     if (anchors.empty()) {
-        if (written.year < feast.firstYear && feast.firstYear != INT_MIN) {
+        // Every year Y may stand for is before the feast's first year, or after its last.
+        if (januaryYears.back() - 1 < feast.firstYear && feast.firstYear != INT_MIN) {
             return Problem(WrittenDateProblem::FeastNotKept, name + " was first kept in " + std::to_string(feast.firstYear) +
                                                                  ", so there was none in " + yearText + ".");
         }
-        if (written.year > feast.lastYear && feast.lastYear != INT_MAX) {
+        if (januaryYears.front() + 1 > feast.lastYear && feast.lastYear != INT_MAX) {
             return Problem(WrittenDateProblem::FeastNotKept, name + " was last kept in " + std::to_string(feast.lastYear) +
                                                                  ", so there was none in " + yearText + ".");
         }

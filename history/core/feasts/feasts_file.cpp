@@ -9,6 +9,7 @@
 
 #include "calendar/day_numbers.h"
 #include "history/core/regions/local_date.h"
+#include "platform/core/data_text_check.h"
 #include "platform/core/safe_read.h"
 #include "platform/core/text_lines.h"
 #include "platform/core/trim_space.h"
@@ -231,7 +232,8 @@ private:
 class Reader {
 public:
     Reader(std::string_view text, std::string_view source, FeastCatalogue& catalogue, std::ostream& errors)
-        : m_lines(text, kMaxFeastLineLength), m_source(source), m_catalogue(catalogue), m_errors(errors) {
+        : m_text(WithoutByteOrderMark(text)), m_lines(m_text, kMaxFeastLineLength), m_source(source),
+          m_catalogue(catalogue), m_errors(errors) {
         // Names of feasts already in the catalogue count as earlier names too.
         for (std::size_t f = 0; f < catalogue.size(); ++f)
             for (const std::string& name : catalogue[f].names) m_byHash.Add(HashFeastName(name, m_scratch).value, f);
@@ -239,6 +241,11 @@ public:
 
     FeastsLoadResult Run() {
         m_result.opened = true;
+        if (const std::optional<int> nul = FirstNulByteLine(m_text)) {
+            m_lineNumber = *nul;
+            Fault(NotATextFile(*nul));
+            return m_result;
+        }
         TextLine line;
         while (m_lines.Next(line)) {
             ++m_lineNumber;
@@ -248,6 +255,10 @@ public:
             }
             if (line.tooLong) {
                 Fault("line longer than " + std::to_string(kMaxFeastLineLength) + " bytes");
+                continue;
+            }
+            if (const std::string problem = LineTextProblem(line.text); !problem.empty()) {
+                Fault(problem + "; the line is left out");
                 continue;
             }
             ReadLine(line.text);
@@ -333,6 +344,7 @@ private:
         return earliest;
     }
 
+    std::string_view m_text;
     TextLines m_lines;
     std::string_view m_source;
     FeastCatalogue& m_catalogue;

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <span>
 
+#include "calendar/calendar_names.h"
+#include "calendar/calendar_system.h"
 #include "calendar/day_numbers.h"
 #include "history/core/regions/calendar_codes.h"
 #include "history/core/regions/eras.h"
@@ -132,6 +134,20 @@ private:
         return false;
     }
 
+    // A line that is read but is probably not what was meant: said, and the reading goes on.
+    void Report(int line, const std::string& problem) { m_errors << m_source << ':' << line << ": " << problem << '\n'; }
+
+    static std::string JulianText(std::int64_t day) {
+        const CalendarDate d = JDToJulian(static_cast<double>(day) - 0.5);
+        return std::to_string(d.day) + " " + std::string(g_monthNames[static_cast<std::size_t>(d.month) - 1]) + " " +
+               std::to_string(d.year) + " Julian";
+    }
+
+    static std::string DateText(const CTransition& t) {
+        return std::to_string(t.m_day) + " " + std::string(g_monthNames[static_cast<std::size_t>(t.m_month) - 1]) + " " +
+               std::to_string(t.m_year) + " Julian";
+    }
+
     std::string RegionLabel(std::size_t block) const {
         return "block " + std::to_string(block) + " (" + std::string(g_regionNames[block]) + ")";
     }
@@ -174,6 +190,10 @@ private:
             }
             CTransition t;
             if (!ReadTransition(line, t)) return false;
+            if (!own.empty() && TransitionDayNumber(t) < TransitionDayNumber(own.back()))
+                Report(m_lineNumber, RegionLabel(block) + ": this transition (" + DateText(t) +
+                                         ") is dated before the line above it (" + DateText(own.back()) +
+                                         "); lines stand in date order, and a later line rules from its date on");
             own.push_back(t);
         }
 
@@ -233,6 +253,17 @@ private:
             return Fail(m_lineNumber, "no such Julian calendar date: day " + std::to_string(t.m_day) +
                                           ", month " + std::to_string(t.m_month) + ", year " +
                                           std::to_string(t.m_year));
+        }
+        if (IsNamedCalendarCode(t.m_calendar)) {
+            // The calendar's days begin (or end) elsewhere: the days it would rule outside them
+            // have no local date.
+            const CalendarSystem& calendar = *CalendarOfCode(t.m_calendar);
+            const DayNumberRange range = calendar.Range();
+            const std::int64_t day = JulianDayNumber(t.m_day, t.m_month, t.m_year);
+            if (day < range.first || day > range.last)
+                Report(m_lineNumber, "the " + std::string(calendar.Name()) + " calendar has no date on " + DateText(t) +
+                                         " (its days run from " + JulianText(range.first) + " to " +
+                                         JulianText(range.last) + "); the days it rules outside them have no local date");
         }
         return true;
     }

@@ -22,6 +22,9 @@
 // not name an earlier block, a block that would leave its region without any transition, a
 // file that ends inside a block, text after the last of the 76 blocks. The regions loaded
 // before the fault stay; one line "<source>:<line>: <problem>" goes to the error stream.
+// Two things are read but reported the same way, and the reading goes on: a transition line
+// dated before the line above it in its block, and a named calendar's line dated where that
+// calendar has no date (its days outside the calendar's range have no local date).
 //
 // Only a regular file is read (a folder, a FIFO or a device is refused before it is opened, so
 // loading never blocks), and only up to kMaxTransitionsFileBytes.

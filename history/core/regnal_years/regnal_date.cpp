@@ -7,6 +7,7 @@
 #include "calendar/day_numbers.h"
 #include "history/core/regions/local_date.h"
 #include "history/core/regnal_years/regnal_years.h"
+#include "history/core/written_dates/date_text_reader.h"
 #include "history/core/written_dates/written_date_text.h"
 #include "platform/core/whole_number.h"
 
@@ -33,8 +34,13 @@ std::string Joined(const std::vector<std::string>& tokens, std::size_t first, st
     return text;
 }
 
+// The largest number read as a regnal year, and the largest any reign reached (the longest
+// reigns of the table's realms are about 70 years).
+constexpr int kMaxReadRegnalYear = 999;
+constexpr int kLongestRegnalCount = 99;
+
 std::optional<int> SmallNumber(std::string_view digits, int max) {
-    if (digits.size() > 2) return std::nullopt;
+    if (digits.size() > 3) return std::nullopt;
     const std::optional<std::int64_t> value = ReadWholeNumber(digits, NumberSign::None, 1, max);
     if (!value) return std::nullopt;
     return static_cast<int>(*value);
@@ -153,12 +159,13 @@ std::optional<RegnalDateText> ParseRegnalPart(const std::vector<std::string>& to
         r.name = Joined(tokens, pos, nameEnd);
         return HasLetter(r.name) ? std::optional(r) : std::nullopt;
     }
-    const auto year = SmallNumber(tokens[pos], 99);
+    // Up to 999: a year no reign reached is read, and answered as a regnal date (FindRegnalDate).
+    const auto year = SmallNumber(tokens[pos], kMaxReadRegnalYear);
     if (!year) return std::nullopt;
     r.year = *year;
     ++pos;
     if (pos + 1 < end && tokens[pos] == "and") {
-        const auto second = SmallNumber(tokens[pos + 1], 99);
+        const auto second = SmallNumber(tokens[pos + 1], kMaxReadRegnalYear);
         if (!second) return std::nullopt;
         r.jointYear = *second;
         pos += 2;
@@ -181,6 +188,16 @@ std::string LatinNumeralGenitive(int n, bool feminine) {
                                                                 "sext", "septim", "octav", "non",   "decim"};
     if (n < 1 || n > 10) return std::string();
     return std::string(kStems[static_cast<std::size_t>(n - 1)]) + (feminine ? "ae" : "i");
+}
+
+// Without the table: the name is words ending in a Roman numeral ("charles i"), or the date
+// is written "anno ..." or with a joint year ("1 & 2 Philip and Mary").
+bool LooksLikeASovereign(const RegnalDateText& date, std::string_view text) {
+    if (std::any_of(date.name.begin(), date.name.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    const std::string folded = FoldRegnalText(text);
+    if (date.jointYear != 0 || folded.starts_with("anno ") || folded.find(" anno ") != std::string::npos) return true;
+    const std::size_t blank = date.name.rfind(' ');
+    return blank != std::string::npos && SmallRoman(std::string_view(date.name).substr(blank + 1)) != 0;
 }
 
 }  // namespace
@@ -260,6 +277,15 @@ std::optional<WrittenDateLookup> TryRegnalDate(const ReignTableSource& reigns, s
     const std::optional<RegnalDateText> parsed = ParseRegnalDate(text, monthNames);
     if (!parsed || !reigns) return std::nullopt;
     const ReignTable& table = reigns();
+    if (table.Empty() && LooksLikeASovereign(*parsed, text)) {
+        // No table to tell a sovereign from other words: a text of the regnal form that ends in
+        // a sovereign's numeral, or reads "anno ..." or "1 & 2 ...", is told why.
+        WrittenDateLookup lookup;
+        lookup.problem = WrittenDateProblem::InvalidDate;
+        lookup.explanation = "\"" + std::string(text) + "\" is read as a regnal date, but the reigns are not loaded: " +
+                             std::string(kReignsNotLoaded) + ".";
+        return lookup;
+    }
     if (!NamesAnySovereign(table, parsed->name)) return std::nullopt;
     const auto index = FindRegionIgnoringCase(regions, regionName);
     const CRegion* region = index ? &regions[*index] : nullptr;
@@ -385,6 +411,14 @@ WrittenDateLookup FindRegnalDate(const ReignTable& table, const CRegion* region,
                                                          " counted is written so"
                                                    : jointProblem) +
                              ".";
+        return lookup;
+    }
+
+    // No reign has reached its 100th year: a larger number is the sovereign's, not a day's.
+    if (date.year > kLongestRegnalCount || date.jointYear > kLongestRegnalCount) {
+        const RegnalYear& y = years.front().year;
+        lookup.explanation = quoted + ": " + y.reign->name + " had no " +
+                             OrdinalNumber(std::max(date.year, date.jointYear)) + " year.";
         return lookup;
     }
 

@@ -1,5 +1,6 @@
 #include "history/core/regnal_years/reigns_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -7,6 +8,7 @@
 #include "history/core/regions/region_names.h"
 #include "history/core/regnal_years/regnal_date.h"
 #include "history/core/regnal_years/regnal_years.h"
+#include "platform/core/data_text_check.h"
 #include "platform/core/safe_read.h"
 #include "platform/core/text_lines.h"
 #include "platform/core/trim_space.h"
@@ -99,15 +101,26 @@ std::vector<std::string> Names(std::string_view field) {
 class Reader {
 public:
     Reader(std::string_view text, std::string_view source, ReignTable& table, std::ostream& errors)
-        : m_lines(text, kMaxDataLineLength), m_source(source), m_table(table), m_errors(errors) {}
+        : m_text(WithoutByteOrderMark(text)), m_lines(m_text, kMaxDataLineLength), m_source(source), m_table(table),
+          m_errors(errors) {}
 
     ReignsLoadResult Run() {
         m_result.opened = true;
+        if (const std::optional<int> nul = FirstNulByteLine(m_text)) {
+            m_lineNumber = *nul;
+            Fault(NotATextFile(*nul));
+            return m_result;
+        }
+        const std::size_t firstReign = m_table.reigns.size();
         TextLine line;
         while (m_lines.Next(line)) {
             ++m_lineNumber;
             if (line.tooLong) {
                 Fault("line longer than " + std::to_string(kMaxDataLineLength) + " bytes");
+                continue;
+            }
+            if (const std::string problem = LineTextProblem(line.text); !problem.empty()) {
+                Fault(problem + "; the line is left out");
                 continue;
             }
             const std::string_view text = TrimSpace(line.text);
@@ -118,6 +131,7 @@ public:
                 ReadReign(text);
             }
         }
+        ReportUnknownRealms(firstReign);
         return m_result;
     }
 
@@ -139,6 +153,8 @@ private:
         if (!known) return Fault("\"" + std::string(name) + "\" is none of the regions");
         std::vector<std::string> realms = Names(TrimSpace(text.substr(equals + 1)));
         if (realms.empty()) return Fault("region " + std::string(name) + " names no realm");
+        for (const RegionRealms& earlier : m_table.regions)
+            if (earlier.region == name) return Fault("region " + std::string(name) + " has a region line already; left out");
         m_table.regions.push_back({std::string(name), std::move(realms)});
         ++m_result.regionsLoaded;
     }
@@ -232,11 +248,41 @@ private:
         if (!ReadYears(fields[4], reign, why)) return Fault("years: " + why);
         reign.latin = Names(fields[5]);
         reign.abbreviations = Names(fields[6]);
+        for (std::size_t a = 0; a < reign.abbreviations.size(); ++a)
+            if (std::find(reign.abbreviations.begin(), reign.abbreviations.begin() + static_cast<std::ptrdiff_t>(a),
+                          reign.abbreviations[a]) != reign.abbreviations.begin() + static_cast<std::ptrdiff_t>(a))
+                Fault("the abbreviation \"" + reign.abbreviations[a] + "\" is given twice");
+        for (const Reign& other : m_table.reigns) {
+            if (other.name == reign.name && other.first == reign.first && other.realms == reign.realms)
+                return Fault("the same reign as line " + std::to_string(other.line) + " (" + reign.name +
+                             ", from the same day); left out");
+        }
         reign.forms = ReadingFormsOf(reign);
         m_table.reigns.push_back(std::move(reign));
         ++m_result.reignsLoaded;
     }
 
+    // A realm of a reign that no region line names is never read: its years are counted
+    // nowhere (a misspelt realm). Said once per realm, at its first reign's line.
+    void ReportUnknownRealms(std::size_t firstReign) {
+        if (m_table.regions.empty()) return;  // no region line at all: nothing to tell a realm by
+        std::vector<std::string> reported;
+        const int lastLine = m_lineNumber;
+        for (std::size_t r = firstReign; r < m_table.reigns.size(); ++r) {
+            for (const std::string& realm : m_table.reigns[r].realms) {
+                const bool named = std::any_of(m_table.regions.begin(), m_table.regions.end(), [&](const RegionRealms& g) {
+                    return std::find(g.realms.begin(), g.realms.end(), realm) != g.realms.end();
+                });
+                if (named || std::find(reported.begin(), reported.end(), realm) != reported.end()) continue;
+                reported.push_back(realm);
+                m_lineNumber = m_table.reigns[r].line;
+                Fault("realm \"" + realm + "\" is named by no region line; its years are counted nowhere");
+            }
+        }
+        m_lineNumber = lastLine;
+    }
+
+    std::string_view m_text;
     TextLines m_lines;
     std::string_view m_source;
     ReignTable& m_table;

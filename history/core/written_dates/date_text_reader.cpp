@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "history/core/feasts/feast_date.h"
+#include "history/core/feasts/feast_phrase.h"
 #include "history/core/feasts/roman_date_reading.h"
 #include "history/core/regions/region_lookup.h"
 #include "history/core/regions/region_names.h"
@@ -57,8 +58,17 @@ DateTextLookup LookUpDateText(std::span<const CRegion> regions, std::string_view
         answer.error = roman.error;
         return answer;
     }
-    if (feasts == nullptr || feasts->empty()) {
+    if (feasts == nullptr) {
         answer.error = written.error;
+        return answer;
+    }
+    if (feasts->empty()) {
+        // Asked for and none there: a text meant as a phrase is told why it cannot be read.
+        const FeastPhraseParse parsed = ParseFeastPhrase(text);
+        const bool phraseMeant = parsed.phrase && !StartsWithNumber(text) && (parsed.looksLikePhrase || parsed.phrase->year);
+        answer.error = phraseMeant ? "\"" + std::string(text) + "\" is read as a feast phrase, but the feasts are not loaded: " +
+                                         std::string(kFeastsNotLoaded) + "."
+                                   : written.error;
         return answer;
     }
     const FeastPhraseReading phrase = ReadFeastPhrase(*feasts, text, feastNames);

@@ -28,9 +28,13 @@ struct DateTextLookup {
     std::string error;
 };
 
+// Why a catalogue the reader needs is empty, for the sentences that say so.
+inline constexpr std::string_view kFeastsNotLoaded = "Data/Feasts.txt is missing or holds no feast";
+inline constexpr std::string_view kReignsNotLoaded = "Data/Reigns.txt is missing or holds no reign";
+
 // text read in region regionName (as FindWrittenDateIn finds a region). eraText, when not
 // empty, is the era a written or Roman date must be in. feasts may be null or empty: then no
-// phrase is read. feastNames: the feasts' name index, when the caller reads many texts (the
+// phrase is read (when empty, a text meant as one is told that the feasts are not loaded). feastNames: the feasts' name index, when the caller reads many texts (the
 // close names of an unknown word come from it); else one is made when needed.
 DateTextLookup LookUpDateText(std::span<const CRegion> regions, std::string_view regionName, std::string_view text,
                               std::string_view eraText, const FeastCatalogue* feasts, std::span<const CEra> eras,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "calendar/calendar_names.h"
 #include "calendar/day_numbers.h"
 #include "history/core/regions/calendar_codes.h"
 #include "history/core/regions/region_lookup.h"
@@ -124,7 +125,18 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b);
 // The month a written date names in a calendar: its number, or the name looked up among the
 // calendar's names.
 std::optional<std::pair<int, bool>> MonthIn(const CalendarSystem& calendar, const WrittenDate& w) {
-    if (w.monthName.empty()) return std::pair{w.month, false};
+    if (w.monthName.empty()) {
+        // "July" is month 7 only in a calendar that calls its month 7 July.
+        if (w.monthNamed && w.month >= 1 && w.month <= 12) {
+            const std::string& name = g_monthNames[static_cast<std::size_t>(w.month) - 1];
+            const std::vector<CalendarSystem::MonthName> names = calendar.MonthNames();
+            if (std::none_of(names.begin(), names.end(), [&](const CalendarSystem::MonthName& m) {
+                    return m.month == w.month && !m.leapMonth && EqualIgnoringCase(m.name, name);
+                }))
+                return std::nullopt;
+        }
+        return std::pair{w.month, false};
+    }
     for (const CalendarSystem::MonthName& m : calendar.MonthNames())
         if (EqualIgnoringCase(m.name, w.monthName)) return std::pair{m.month, m.leapMonth};
     return std::nullopt;
@@ -295,12 +307,16 @@ private:
     // The checks of Explain, in its order: each gives the reason it finds for the day's absence.
     std::optional<WrittenDateLookup> GapOfGregorianReform(const std::vector<Span>& spans) const;
     std::optional<WrittenDateLookup> MonthNowhere(const std::vector<Candidate>& candidates) const;
+    std::optional<WrittenDateLookup> MonthOfAnotherCalendar(const std::vector<Span>& spans,
+                                                            const std::vector<Candidate>& candidates) const;
     std::optional<WrittenDateLookup> GapOfCalendarChange(const std::vector<Span>& spans,
                                                          const std::vector<Candidate>& candidates) const;
     std::optional<WrittenDateLookup> MonthShorter(const std::vector<Span>& spans,
                                                   const std::vector<Candidate>& candidates) const;
     std::optional<WrittenDateLookup> YearCut(const std::vector<Span>& spans, const std::vector<Candidate>& candidates) const;
     std::optional<WrittenDateLookup> OutsideHistory(const std::vector<Candidate>& candidates, double historyFirst) const;
+    std::optional<WrittenDateLookup> BetweenTwoEras(const std::vector<Span>& spans,
+                                                    const std::vector<Candidate>& candidates) const;
     WrittenDateLookup YearNotInUse(const std::vector<Span>& spans, const std::vector<Candidate>& candidates) const;
 
     const CRegion& m_region;
@@ -386,10 +402,12 @@ WrittenDateLookup Finder::Explain(const std::vector<Span>& spans, double history
     std::vector<Candidate> candidates;
     for (const Span& s : spans) candidates.push_back(CandidateIn(s, m_written));
     if (auto why = MonthNowhere(candidates)) return *why;
+    if (auto why = MonthOfAnotherCalendar(spans, candidates)) return *why;
     if (auto why = GapOfCalendarChange(spans, candidates)) return *why;
     if (auto why = MonthShorter(spans, candidates)) return *why;
     if (auto why = YearCut(spans, candidates)) return *why;
     if (auto why = OutsideHistory(candidates, historyFirst)) return *why;
+    if (auto why = BetweenTwoEras(spans, candidates)) return *why;
     return YearNotInUse(spans, candidates);
 }
 
@@ -433,6 +451,26 @@ std::optional<WrittenDateLookup> Finder::MonthNowhere(const std::vector<Candidat
     return std::nullopt;
 }
 
+// A month of the Julian and Gregorian calendars named for a year the region wrote in a
+// calendar without it (July in year II of the French Republic): that calendar is named.
+std::optional<WrittenDateLookup> Finder::MonthOfAnotherCalendar(const std::vector<Span>& spans,
+                                                                const std::vector<Candidate>& candidates) const {
+    const WrittenDate& w = m_written;
+    if (!w.monthNamed) return std::nullopt;
+    const std::string& region = m_region.m_name;
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const Span& s = spans[i];
+        if (s.calendar == nullptr || candidates[i].place != Candidate::Place::NoMonth) continue;
+        const auto year = CalendarStyleYear(s, w.year);
+        if (!year || year->second < s.first || year->first > s.last) continue;
+        return Problem(WrittenDateProblem::InvalidDate,
+                       "In " + region + " no day was written " + WrittenText() + ": the year " + std::to_string(w.year) +
+                           " was written there in the " + std::string(s.calendar->Name()) +
+                           " calendar, which has no month " + MonthText() + ".");
+    }
+    return std::nullopt;
+}
+
 // The days a change into or out of a named calendar left out (Sweden's 29 February
 // 1700, the Philippines' 31 December 1844): read in the reckoning before the change the
 // written day comes after its last day, read in the one after it before its first.
@@ -451,9 +489,16 @@ std::optional<WrittenDateLookup> Finder::GapOfCalendarChange(const std::vector<S
         if (!julianMonths(before) || !julianMonths(after)) continue;
         const Candidate& early = candidates[i - 1];
         const Candidate& late = candidates[i];
-        const bool pastEarly = early.place == Candidate::Place::Computed && early.exists && early.jd > before.last;
-        const bool beforeLate = (late.place == Candidate::Place::Computed && late.exists && late.jd < after.first) ||
-                                late.place == Candidate::Place::FarBefore;
+        // A gap is days: the written day must fall just after the one reckoning and just before
+        // the other (Sweden's was a day, a Gregorian reform's at most 13). A year that one reckoning
+        // places long after the change and the other long before it lies between two eras.
+        constexpr double kLongestGap = 31.0;
+        const bool pastEarly = early.place == Candidate::Place::Computed && early.exists && early.jd > before.last &&
+                               early.jd - before.last <= kLongestGap;
+        const bool beforeLate =
+            (late.place == Candidate::Place::Computed && late.exists && late.jd < after.first &&
+             after.first - late.jd <= kLongestGap) ||
+            late.place == Candidate::Place::FarBefore;
         if (pastEarly && beforeLate) {
             return Problem(WrittenDateProblem::ReformGap, t::ReformGap(region, Text(before.last), Text(after.first)));
         }
@@ -550,6 +595,35 @@ std::optional<WrittenDateLookup> Finder::OutsideHistory(const std::vector<Candid
         return Problem(WrittenDateProblem::BeforeHistory, t::BeforeHistory(region, Text(historyFirst), WrittenText()));
     }
     if (allOutside) return Problem(WrittenDateProblem::OutsideRange, t::OutsideRange(WrittenText()));
+    return std::nullopt;
+}
+
+// The year number falls between two eras the region counted in one after the other: the
+// earlier era's reading comes after that era ended, the later one's before it began (Turkey
+// 1600: Rumi 1600 would be AD 2184, long after the Rumi years; AD 1600 long before 1926).
+std::optional<WrittenDateLookup> Finder::BetweenTwoEras(const std::vector<Span>& spans,
+                                                        const std::vector<Candidate>& candidates) const {
+    const WrittenDate& w = m_written;
+    const std::string& region = m_region.m_name;
+    const auto eraName = [](const Span& span) {
+        return span.gregorian ? std::string(kGregorianEraName) : span.era != nullptr ? span.era->m_name : std::string();
+    };
+    for (std::size_t i = 0; i + 1 < spans.size(); ++i) {
+        const Span& early = spans[i];
+        const Span& late = spans[i + 1];
+        if (early.last + 1.0 != late.first || eraName(early) == eraName(late)) continue;
+        const Candidate& a = candidates[i];
+        const Candidate& b = candidates[i + 1];
+        const bool afterEarly = a.place == Candidate::Place::FarAfter ||
+                                (a.place == Candidate::Place::Computed && a.jd > early.last);
+        const bool beforeLate = b.place == Candidate::Place::FarBefore ||
+                                (b.place == Candidate::Place::Computed && b.jd < late.first);
+        if (!afterEarly || !beforeLate) continue;
+        return Problem(WrittenDateProblem::NotWrittenThen,
+                       "In " + region + " no day was written " + WrittenText() + ": the year " + std::to_string(w.year) +
+                           " falls between two eras there: " + eraName(early) + " years ended with " +
+                           Text(early.last) + ", " + eraName(late) + " years began with " + Text(late.first) + ".");
+    }
     return std::nullopt;
 }
 

@@ -41,6 +41,10 @@ struct WrittenDate {
     // is then 0 and the name is looked up in the months of each named calendar the region used.
     // Empty otherwise; a numeric month counts in the calendar of each reckoning.
     std::string monthName{};
+    // The month was written as the name of a Julian and Gregorian month ("July", "Jul."), not
+    // as a number: it is then matched only in calendars that have a month of that name, never
+    // taken for month 7 of another calendar (Germinal). Not part of the date, like dualDigits.
+    bool monthNamed = false;
     friend bool operator==(const WrittenDate& a, const WrittenDate& b) {
         return a.day == b.day && a.month == b.month && a.year == b.year && a.dualYear == b.dualYear && a.era == b.era &&
                a.monthName == b.monthName;

@@ -202,6 +202,7 @@ WrittenDateParse ParseWrittenFields(std::string_view dayText, std::string_view m
     w.day = *day;
     w.month = month.value_or(0);
     if (namedMonth) w.monthName = std::string(TrimSpace(monthText));
+    w.monthNamed = month && !AllDigits(TrimSpace(monthText));
     w.year = *year.year;
     w.dualYear = year.dualYear;
     w.dualDigits = year.dualDigits;
