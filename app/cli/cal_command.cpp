@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -460,7 +459,6 @@ int RunCalCommand(const std::vector<std::string>& args) {
             std::cerr << "chronel cal: " << e.what() << '\n';
             return 1;
         }
-        WriteCalendarSheet(command, months, text, false);
         // A temporary file renamed over the target: a failure leaves the old file whole.
         if (const std::string why = WriteFileAtomically(command.outputFile, text); !why.empty()) {
             std::cerr << "chronel cal: cannot write " << QuotedArgument(command.outputFile) << ": " << why << '\n';
