@@ -3,7 +3,7 @@
 #include "app/cli/almanac_fields.h"
 #include "app/cli/calendar_fields.h"
 #include "calendar/calendar_names.h"
-#include "calendar/calendar_registry.h"
+#include "calendar_astro/calendar_registry.h"
 #include "app/cli/typed_day_fields.h"
 
 namespace chronel {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "calendar/calendar_registry.h"
+#include "calendar_astro/calendar_registry.h"
 #include "calendar/fixed_month_calendar.h"
 #include "calendar/day_numbers.h"
 

@@ -3,7 +3,7 @@
 //
 // The state is the day shown, a day number, and the time of day a typed Julian Day carries;
 // both calendar dates are read from the registered Gregorian and Julian calendars
-// (calendar/calendar_registry.h) whenever they are needed. The days of the year last typed are
+// (calendar_astro/calendar_registry.h) whenever they are needed. The days of the year last typed are
 // kept as typed.
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "app/core/date_steps.h"
 
-#include "calendar/calendar_registry.h"
+#include "calendar_astro/calendar_registry.h"
 #include "calendar/calendar_steps.h"
 #include "platform/core/edit_number.h"
 

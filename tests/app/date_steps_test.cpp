@@ -2,7 +2,7 @@
 // registered Gregorian and Julian calendars) and on the texts the panels then show.
 #include "app/core/date_steps.h"
 
-#include "calendar/calendar_registry.h"
+#include "calendar_astro/calendar_registry.h"
 
 #include <functional>
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calendar/calendar_registry.h"
+#include "calendar_astro/calendar_registry.h"
 
 using namespace chronel;
 
