@@ -282,7 +282,10 @@ private:
                          "\" is not *, FROM.., ..UNTIL or FROM..UNTIL (years 1 to 9999 in order)");
         if (namesText.empty()) return Fault("no name");
 
-        std::vector<std::string_view> names;
+        // The lists below are the reader's own, cleared for each line: a line allocates only
+        // its names' texts.
+        std::vector<std::string_view>& names = m_names;
+        names.clear();
         for (std::string_view rest = namesText;;) {
             const std::size_t bar = rest.find('|');
             names.push_back(TrimSpace(rest.substr(0, bar)));
@@ -291,8 +294,8 @@ private:
         }
         // Each name is hashed once (HashFeastName): its key is made only to tell a name that
         // names an earlier feast from one whose hash merely agrees.
-        std::vector<FeastNameHash> hashes;
-        hashes.reserve(names.size());
+        std::vector<FeastNameHash>& hashes = m_hashes;
+        hashes.clear();
         for (const std::string_view name : names) {
             hashes.push_back(HashFeastName(name, m_scratch));
             if (hashes.back().empty) return Fault("an empty name (or one without letters) among the names");
@@ -302,8 +305,8 @@ private:
             Feast feast = pattern;
             feast.rule.offset += 7 * (member - 1);
             feast.names.reserve(names.size());
-            std::vector<std::uint64_t> added;
-            added.reserve(names.size());
+            std::vector<std::uint64_t>& added = m_added;
+            added.clear();
             for (std::size_t n = 0; n < names.size(); ++n) {
                 std::string full = parsed.seriesLength > 1 ? MemberName(names[n], member) : std::string(names[n]);
                 const std::uint64_t hash = parsed.seriesLength > 1 ? HashFeastName(full, m_scratch).value : hashes[n].value;
@@ -345,6 +348,9 @@ private:
     // The hash of each name of the catalogue's feasts, with its feast (a name's first feast).
     NameHashes m_byHash;
     std::string m_scratch;
+    std::vector<std::string_view> m_names;   // a line's names
+    std::vector<FeastNameHash> m_hashes;     // their hashes
+    std::vector<std::uint64_t> m_added;      // the hashes of the names a feast keeps
 };
 
 }  // namespace
