@@ -174,17 +174,25 @@ std::string Ordinal(int n) {
 
 // The name of member n of a series: %o, %d, %r replaced.
 std::string MemberName(std::string_view pattern, int n) {
+    // Copied run by run between the '%'s, not byte by byte: the three series make some 240
+    // names at every start-up.
     std::string name;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size()) {
-            const char c = pattern[i + 1];
-            if (c == 'o' || c == 'd' || c == 'r') {
-                name += c == 'o' ? Ordinal(n) : c == 'd' ? std::to_string(n) : RomanNumeral(n);
-                ++i;
-                continue;
-            }
+    name.reserve(pattern.size() + 8);
+    for (std::size_t i = 0; i < pattern.size();) {
+        const std::size_t percent = pattern.find('%', i);
+        if (percent == std::string_view::npos) {
+            name += pattern.substr(i);
+            break;
         }
-        name += pattern[i];
+        name += pattern.substr(i, percent - i);
+        i = percent + 1;
+        const char c = i < pattern.size() ? pattern[i] : '\0';
+        if (c == 'o' || c == 'd' || c == 'r') {
+            name += c == 'o' ? Ordinal(n) : c == 'd' ? std::to_string(n) : RomanNumeral(n);
+            ++i;
+        } else {
+            name += '%';
+        }
     }
     return name;
 }
