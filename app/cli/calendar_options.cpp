@@ -5,6 +5,7 @@
 #include "app/cli/arguments.h"
 #include "app/cli/city_lookup.h"
 #include "calendar/calendar_date_text.h"
+#include "history/core/written_calendar_date.h"
 #include "calendar/calendar_registry.h"
 
 namespace chronel {
@@ -22,7 +23,7 @@ const CalendarSystem& CalendarOption(const std::string& key, std::string_view op
 }
 
 DayNumber CalendarDateOption(const CalendarSystem& calendar, const std::string& text, std::string_view option) {
-    const CalendarDateParse parsed = ParseCalendarDate(calendar, text);
+    const CalendarDateParse parsed = ReadCalendarDate(calendar, text);
     if (!parsed.date) throw UsageError(std::string(option) + ": " + parsed.error);
     const DayLookup day = calendar.ToDayNumber(*parsed.date);
     if (!day.day) throw UsageError(std::string(option) + ": " + day.problem);

@@ -11,6 +11,7 @@
 #include "app/cli/clue_conversion.h"
 #include "history/core/dating_clue_readers.h"
 #include "calendar/calendar_date_text.h"
+#include "history/core/written_calendar_date.h"
 #include "app/cli/subcommand.h"
 #include "app/cli/csv_sink.h"
 #include "app/cli/day_fields.h"
@@ -173,7 +174,7 @@ ConvertCommand ParseConvertCommand(const std::vector<std::string>& args) {
 // A date of a registered calendar: at most one day (calendars have no gaps or repeats).
 void WriteCalendarConversion(const ConvertCommand& command, Output& out) {
     const CalendarSystem& calendar = CalendarOption(command.calendar, "--calendar");
-    const CalendarDateParse parsed = ParseCalendarDate(calendar, command.date);
+    const CalendarDateParse parsed = ReadCalendarDate(calendar, command.date);
     if (!parsed.date) throw UsageError(parsed.error);
     const DayLookup lookup = calendar.ToDayNumber(*parsed.date);
     std::optional<DatePanelTexts> day;

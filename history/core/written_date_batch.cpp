@@ -1,6 +1,7 @@
 #include "history/core/written_date_batch.h"
 
 #include "calendar/calendar_date_text.h"
+#include "history/core/written_calendar_date.h"
 #include "calendar/calendar_registry.h"
 
 #include <array>
@@ -88,7 +89,7 @@ WrittenDateLookup CalendarDateLookup(const std::string& key, const std::string& 
         lookup.explanation = "\"" + key + "\" is not a calendar (`chronel calendars` lists the keys).";
         return lookup;
     }
-    const CalendarDateParse parsed = ParseCalendarDate(*calendar, dateText);
+    const CalendarDateParse parsed = ReadCalendarDate(*calendar, dateText);
     if (!parsed.date) {
         lookup.explanation = parsed.error;
         return lookup;
@@ -199,7 +200,13 @@ std::vector<std::string> ConvertRow(const std::vector<std::string>& row, const C
     std::string problem;
     const std::optional<int> weekday = WeekdayColumn(row, columns, problem);
     if (!problem.empty()) return ProblemOnly(problem);
-    return BatchResultFields(FindWrittenDateIn(ctx.regions, region, written, ctx.eras, ctx.styles, ctx.monthNames),
+    if (parsed.otherMeanings.empty()) {
+        return BatchResultFields(FindWrittenDateIn(ctx.regions, region, written, ctx.eras, ctx.styles, ctx.monthNames),
+                                 weekday);
+    }
+    for (WrittenDate& other : parsed.otherMeanings) other.era = written.era;
+    return BatchResultFields(FindWrittenDateMeanings(ctx.regions, region, written, parsed.otherMeanings, ctx.eras,
+                                                     ctx.styles, ctx.monthNames),
                              weekday);
 }
 
