@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "calendar/day_numbers.h"
@@ -144,7 +145,8 @@ struct ComplementaryName {
 
 // A complementary day named at the start of words ("jour de la Vertu", "Jour du génie").
 std::optional<ComplementaryName> ComplementaryDay(const std::vector<std::string_view>& words) {
-    if (words.empty() || FoldSpelling(words[0]) != "jour") return std::nullopt;
+    if (words.empty() || (words[0].front() != 'j' && words[0].front() != 'J') || FoldSpelling(words[0]) != "jour")
+        return std::nullopt;
     for (std::size_t n = 3; n <= 4 && n <= words.size(); ++n) {
         const std::string folded = FoldSpelling(JoinWords(words, 0, n));
         for (std::size_t d = 0; d < std::size(kComplementaryDays); ++d)
@@ -175,23 +177,28 @@ std::vector<MonthMeaning> MonthMeanings(std::string_view text, std::span<const s
     return meanings;
 }
 
-// A run of words that names a month. The catalogue is asked only for a run of which no word
-// but the first begins with a digit or a sign (a year), so that a date with its era ("10
-// February 1750 AD", "10 February 1750 Anno Domini") never loads it for "February 1750".
+// A run of words that names a month. No run in which a word but the first begins with a digit
+// or a sign (a year) does, so that a date with its era ("10 February 1750 AD", "10 February
+// 1750 Anno Domini") never loads the catalogue for "February 1750".
 bool NamesAMonth(std::string_view text, std::span<const std::string, 12> monthNames) {
-    if (ParseMonth(text, monthNames) || IsNamedCalendarMonth(text)) return true;
     for (std::size_t space = text.find(' '); space != std::string_view::npos; space = text.find(' ', space + 1)) {
         const char next = space + 1 < text.size() ? text[space + 1] : '\0';
         if ((next >= '0' && next <= '9') || next == '-' || next == '+') return false;
     }
-    return !SharedMonthSpellings().Find(text).empty();
+    return ParseMonth(text, monthNames) || IsNamedCalendarMonth(text) || !SharedMonthSpellings().Find(text).empty();
 }
 
 // The sentence for a month word no reader knows, with the closest names the catalogue and the
 // calendars know.
 std::string NotAMonth(std::string_view typed) {
     std::string s = "\"" + std::string(typed) + "\" is not a month: give its name, an abbreviation such as Feb, or 1 to 12.";
-    const std::vector<std::string> close = SharedMonthSpellings().Closest(typed, 3);
+    // A list of dates repeats its faults: the closest names of the last words refused are kept
+    // (per thread, a few hundred at most), so that a batch pays for each word once.
+    thread_local std::unordered_map<std::string, std::vector<std::string>> recent;
+    if (recent.size() > 256) recent.clear();
+    auto [entry, added] = recent.try_emplace(std::string(typed));
+    if (added) entry->second = SharedMonthSpellings().Closest(typed, 3);
+    const std::vector<std::string>& close = entry->second;
     for (std::size_t i = 0; i < close.size(); ++i)
         s += (i == 0 ? " Did you mean \"" : i + 1 == close.size() ? "\" or \"" : "\", \"") + close[i];
     if (!close.empty()) s += "\"?";
@@ -289,8 +296,10 @@ WrittenDateParse ParseWrittenDate(std::string_view text, std::span<const CEra> e
     // A month name may be several words ("Dhu al-Qa'da", "Adar I", "Teşrin-i evvel"): the
     // longest run of words after the day that names a month, so that "Adar I 5784" is not read
     // as Adar of the year I. One word when no run does, for the sentence that says why.
+    // (Only after a day: a text that begins otherwise, a phrase or a Roman date, costs nothing here.)
     std::size_t monthWords = 1;
-    const std::size_t longest = std::min<std::size_t>(kMaxMonthWords, words.size() - 2);
+    const bool day = WholeNumber(WithoutOrdinalEnding(words[0])).has_value();
+    const std::size_t longest = day ? std::min<std::size_t>(kMaxMonthWords, words.size() - 2) : 1;
     for (std::size_t n = longest; n >= 2; --n) {
         if (NamesAMonth(JoinWords(words, 1, n), monthNames)) {
             monthWords = n;
