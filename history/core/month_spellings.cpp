@@ -101,12 +101,11 @@ void MonthSpellings::Add(std::string_view spelling, const MonthSpelling& meaning
     std::string folded = FoldSpelling(spelling);
     if (folded.empty()) return;
     std::vector<MonthSpelling>& meanings = m_byFolded[folded];
+    if (meanings.empty()) m_written.emplace_back(folded, std::string(spelling));  // a new spelling
     const bool known = std::any_of(meanings.begin(), meanings.end(), [&](const MonthSpelling& m) {
         return m.calendarKey == meaning.calendarKey && m.month == meaning.month && m.leapMonth == meaning.leapMonth;
     });
     if (!known) meanings.push_back(meaning);
-    if (std::none_of(m_written.begin(), m_written.end(), [&](const auto& w) { return w.first == folded; }))
-        m_written.emplace_back(std::move(folded), std::string(spelling));
 }
 
 std::size_t ReadMonthSpellings(std::string_view text, std::string_view fileName, MonthSpellings& into,
