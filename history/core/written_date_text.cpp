@@ -136,7 +136,10 @@ struct EraAlias {
     std::string_view name;
 };
 constexpr EraAlias kEraAliases[] = {
-    {"AD", "Anno Domini"}, {"AM", "Anno Mundi"}, {"AUC", "Ab Urbe condita"}, {"Olympic", "Olympic Games Era"}};
+    {"AD", "Anno Domini"},       {"A.D.", "Anno Domini"},     {"CE", "Anno Domini"},
+    {"C.E.", "Anno Domini"},     {"AM", "Anno Mundi"},        {"A.M.", "Anno Mundi"},
+    {"AUC", "Ab Urbe condita"},  {"A.U.C.", "Ab Urbe condita"}, {"Olympic", "Olympic Games Era"},
+    {"AH", "Hijri Era"},         {"A.H.", "Hijri Era"}};
 
 struct ComplementaryName {
     int day = 0;            // 1..6

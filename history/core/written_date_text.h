@@ -65,8 +65,9 @@ std::string_view WithoutOrdinalEnding(std::string_view day);
 std::optional<int> ParseMonth(std::string_view text, std::span<const std::string, 12> monthNames);
 
 // The era index whose name equals text ignoring case and surrounding blanks; a trailing
-// " Era" may be left out ("Byzantine" is the Byzantine Era), and "AD", "AM", "AUC" and
-// "Olympic" stand for Anno Domini, Anno Mundi, Ab Urbe condita and the Olympic Games Era.
+// " Era" may be left out ("Byzantine" is the Byzantine Era), and "AD" ("A.D.", "CE", "C.E."),
+// "AM" ("A.M."), "AUC" ("A.U.C."), "Olympic" and "AH" ("A.H.") stand for Anno Domini, Anno
+// Mundi, Ab Urbe condita, the Olympic Games Era and the Hijri Era.
 std::optional<int> FindEraByName(std::span<const CEra> eras, std::string_view text);
 
 // 0 = Sunday ... 6 = Saturday, from an English name or its three-letter abbreviation, ignoring

@@ -80,6 +80,8 @@ TEST(MonthSpellings, RegionDatesAsDocumentsWriteThem) {
         {"Turkey", "21 Dhu al-Qa'da 1254", 5, 2, 1839, "the row itself; tabular Islamic calendar"},
         {"Turkey", "21 Zilkade 1254", 5, 2, 1839, "the same day, Ottoman month name"},
         {"Turkey", "21 Dhu'l-Qa'da 1254", 5, 2, 1839, "the same day, another transliteration"},
+        {"Turkey", "21 Dhu al-Qa'da 1254 A.H.", 5, 2, 1839, "the same day with its era mark"},
+        {"United Kingdom", "10 February 1750 A.D.", 21, 2, 1751, "the Lady Day year (Calendar Act 1750)"},
         // The Young Turk Revolution: 10 Temmuz 1324 (Rumi) = 23 July 1908.
         {"Turkey", "10 Temmuz 1324", 23, 7, 1908, "Wikipedia, \"Young Turk Revolution\""},
         // The last Rumi day of the old count: 15 Şubat 1332 = 28 February 1917 (Gregorian).
