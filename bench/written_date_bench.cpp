@@ -2,6 +2,7 @@
 // take well under 2 s). Run from the repository root (or wherever Data/ is found).
 
 #include <array>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,10 +13,12 @@
 
 #include "calendar/day_numbers.h"
 #include "history/core/regions/eras.h"
+#include "history/core/written_dates/month_spellings.h"
 #include "history/core/regions/transitions_file.h"
-#include "history/core/regions/year_styles.h"
 #include "history/core/written_dates/written_date.h"
 #include "history/core/written_dates/written_date_batch.h"
+#include "history/core/written_dates/written_date_text.h"
+#include "history/core/regions/year_styles.h"
 #include "platform/core/csv_field.h"
 #include "platform/core/data_dir.h"
 
@@ -104,5 +107,37 @@ void BM_ConvertBatch100k(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConvertBatch100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+// The spelling catalogue (Data/Spellings.txt), read from memory: a reader of an unusual month
+// word pays this once. Goal: 2 ms.
+namespace {
+
+void BM_ReadMonthSpellings(benchmark::State& state) {
+    std::ifstream in(DataFile("Spellings.txt"));
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string shipped = text.str();
+    if (shipped.empty()) state.SkipWithError("Data/Spellings.txt not found");
+    for (auto _ : state) {
+        MonthSpellings catalogue;
+        std::ostringstream errors;
+        ReadMonthSpellings(shipped, "Spellings.txt", catalogue, errors);
+        benchmark::DoNotOptimize(catalogue.size());
+    }
+}
+BENCHMARK(BM_ReadMonthSpellings)->Unit(benchmark::kMicrosecond);
+
+// A date in a month word of the catalogue, read in a region (Turkey's Ottoman name).
+void BM_WrittenDateBySpelling(benchmark::State& state) {
+    const Tables& t = SharedTables();
+    if (!t.loaded) state.SkipWithError(kTablesNotLoaded);
+    for (auto _ : state) {
+        const WrittenDateParse p = ParseWrittenDate("21 Zilkade 1254", t.eras, kMonths);
+        benchmark::DoNotOptimize(p.date);
+    }
+}
+BENCHMARK(BM_WrittenDateBySpelling);
 
 }  // namespace

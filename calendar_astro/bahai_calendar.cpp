@@ -83,7 +83,11 @@ DayNumber BahaiCalendar::NawRuz(std::int64_t year) {
     return Starts().Start(year);
 }
 
-DayNumberRange BahaiCalendar::Range() const { return {ChronelDayRange().first, NawRuz(kLastYear + 1) - 1}; }
+// The last day written out so that a process need not search an equinox and a sunset to learn
+// the range; a test checks it against ComputedRange().
+DayNumberRange BahaiCalendar::Range() const { return {ChronelDayRange().first, 2816866}; }
+
+DayNumberRange BahaiCalendar::ComputedRange() const { return {ChronelDayRange().first, NawRuz(kLastYear + 1) - 1}; }
 
 std::string BahaiCalendar::OutsideRangeReason() const {
     if (Range().last < ChronelDayRange().last)

@@ -44,6 +44,8 @@ public:
         return "Bahá'í Era (BE) from 1 Bahá 1 = 21 March 1844; year 0 precedes 1, earlier years are negative";
     }
     DayNumberRange Range() const override;
+    // The range as the equinox computation gives it (for the test that checks Range()).
+    DayNumberRange ComputedRange() const;
     std::string OutsideRangeReason() const override;
     std::vector<CalendarMonth> MonthsOf(std::int64_t year) const override;
     std::string MonthNameIn(std::int64_t year, int month, bool leapMonth) const override;

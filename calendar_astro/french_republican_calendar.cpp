@@ -42,7 +42,11 @@ DayNumber FrenchRepublicanCalendar::NewYear(std::int64_t year) {
     return DayNumberOf(LocalApparentJD(equinox, kParisObservatory));
 }
 
-DayNumberRange FrenchRepublicanCalendar::Range() const {
+// Written out so that a process need not search two equinoxes to learn the range; a test
+// checks them against ComputedRange().
+DayNumberRange FrenchRepublicanCalendar::Range() const { return {1940471, 2817051}; }
+
+DayNumberRange FrenchRepublicanCalendar::ComputedRange() const {
     return {Starts().Start(kFirstYear), Starts().Start(kLastYear + 1) - 1};
 }
 

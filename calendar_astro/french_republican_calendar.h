@@ -41,6 +41,8 @@ public:
         return "years of the Republic from 1 Vendémiaire I = 22 September 1792; year 0 precedes I, earlier years are negative";
     }
     DayNumberRange Range() const override;
+    // The range as the equinox computation gives it (for the test that checks Range()).
+    DayNumberRange ComputedRange() const;
     std::string OutsideRangeReason() const override;
     std::vector<CalendarMonth> MonthsOf(std::int64_t year) const override;
     std::string MonthNameIn(std::int64_t year, int month, bool leapMonth) const override;

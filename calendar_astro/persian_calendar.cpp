@@ -45,7 +45,13 @@ DayNumber PersianCalendar::NewYear(std::int64_t year) {
     return static_cast<DayNumber>(std::floor(LocalApparentJD(equinox, kTehranMeridian))) + 1;
 }
 
-DayNumberRange PersianCalendar::Range() const { return {Starts().Start(kFirstYear), Starts().Start(kLastYear + 1) - 1}; }
+// Written out so that a process need not search two equinoxes to learn the range; a test
+// checks them against ComputedRange().
+DayNumberRange PersianCalendar::Range() const { return {1948321, 2816866}; }
+
+DayNumberRange PersianCalendar::ComputedRange() const {
+    return {Starts().Start(kFirstYear), Starts().Start(kLastYear + 1) - 1};
+}
 
 std::string PersianCalendar::OutsideRangeReason() const {
     return "the Persian calendar is given from its epoch, 1 Farvardin 1 AP (AD 622), to the end of 2378 AP (AD 3000): "

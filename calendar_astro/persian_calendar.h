@@ -45,6 +45,8 @@ public:
         return "years of the Hijra (AP) from 1 Farvardin 1 = 22 March 622 (Gregorian); no earlier years are given";
     }
     DayNumberRange Range() const override;
+    // The range as the equinox computation gives it (for the test that checks Range()).
+    DayNumberRange ComputedRange() const;
     std::string OutsideRangeReason() const override;
     std::vector<CalendarMonth> MonthsOf(std::int64_t year) const override;
     std::string MonthNameIn(std::int64_t year, int month, bool leapMonth) const override;

@@ -143,8 +143,15 @@ std::vector<std::string> MonthGrid(const SheetMonth& month, bool mondayFirst, bo
     for (const SheetDay& d : month.days) {
         const int c = mondayFirst ? (d.weekday + 6) % 7 : d.weekday;
         if (column >= 0 && c <= column) endWeek();
+        // "%2d", written by hand for the days of a month: snprintf was a twentieth of a year's sheet.
         char digits[16];
-        std::snprintf(digits, sizeof digits, "%2d", d.day);
+        if (d.day >= 0 && d.day <= 99) {
+            digits[0] = d.day >= 10 ? static_cast<char>('0' + d.day / 10) : ' ';
+            digits[1] = static_cast<char>('0' + d.day % 10);
+            digits[2] = '\0';
+        } else {
+            std::snprintf(digits, sizeof digits, "%2d", d.day);
+        }
         week[static_cast<std::size_t>(c)] = d.today && markToday ? "\x1b[7m" + std::string(digits) + "\x1b[27m" : digits;
         column = c;
     }

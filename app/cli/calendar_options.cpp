@@ -7,6 +7,7 @@
 #include "calendar/calendar_date_text.h"
 #include "calendar_astro/calendar_registry.h"
 #include "calendar/indefinite_article.h"
+#include "history/core/written_dates/written_calendar_date.h"
 
 namespace chronel {
 
@@ -23,7 +24,7 @@ const CalendarSystem& CalendarOption(const std::string& key, std::string_view op
 }
 
 DayNumber CalendarDateOption(const CalendarSystem& calendar, const std::string& text, std::string_view option) {
-    const CalendarDateParse parsed = ParseCalendarDate(calendar, text);
+    const CalendarDateParse parsed = ReadCalendarDate(calendar, text);
     if (!parsed.date) throw UsageError(std::string(option) + ": " + parsed.error);
     const DayLookup day = calendar.ToDayNumber(*parsed.date);
     if (!day.day) throw UsageError(std::string(option) + ": " + day.problem);

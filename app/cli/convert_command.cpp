@@ -18,6 +18,7 @@
 #include "calendar/calendar_names.h"
 #include "calendar/day_numbers.h"
 #include "history/core/clues/dating_clue_readers.h"
+#include "history/core/written_dates/written_calendar_date.h"
 #include "history/core/regions/local_date_row.h"
 #include "history/core/regions/region_lookup.h"
 #include "history/core/regions/region_names.h"
@@ -177,7 +178,7 @@ ConvertCommand ParseConvertCommand(const std::vector<std::string>& args) {
 // A date of a registered calendar: at most one day (calendars have no gaps or repeats).
 void WriteCalendarConversion(const ConvertCommand& command, Output& out) {
     const CalendarSystem& calendar = CalendarOption(command.calendar, "--calendar");
-    const CalendarDateParse parsed = ParseCalendarDate(calendar, command.date);
+    const CalendarDateParse parsed = ReadCalendarDate(calendar, command.date);
     if (!parsed.date) throw UsageError(parsed.error);
     const DayLookup lookup = calendar.ToDayNumber(*parsed.date);
     std::optional<DatePanelTexts> day;

@@ -1,6 +1,7 @@
 #include "app/core/typed_calendar_date.h"
 
 #include "calendar/calendar_date_text.h"
+#include "history/core/written_dates/written_calendar_date.h"
 #include "platform/core/trim_space.h"
 #include "platform/core/whole_number.h"
 
@@ -30,7 +31,7 @@ DayLookup LookUpTypedDate(const CalendarSystem& calendar, std::string_view dayTe
 }
 
 DayLookup LookUpNumericText(const CalendarSystem& calendar, std::string_view text) {
-    const CalendarDateParse read = ParseCalendarDate(calendar, text);
+    const CalendarDateParse read = ReadCalendarDate(calendar, text);
     if (read.date) return calendar.ToDayNumber(*read.date);
     // The written form as the row's note shows it ("13.0.0.0.0 4 Ajaw 3 K'ank'in"): its first
     // word names the date, the rest must be what the calendar writes after it.

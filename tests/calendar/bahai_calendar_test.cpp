@@ -96,6 +96,12 @@ TEST(BahaiCalendar, RangeEndsInAD3000) {
     EXPECT_NE(kBahai.OutsideRangeReason().find("3000"), std::string::npos);
 }
 
+// The range's end is written out in the code; it must be the one the equinox rule gives.
+TEST(BahaiCalendar, TheWrittenRangeIsTheEquinoxRules) {
+    EXPECT_EQ(kBahai.Range().first, kBahai.ComputedRange().first);
+    EXPECT_EQ(kBahai.Range().last, kBahai.ComputedRange().last);
+}
+
 // python3-convertdate, 172-400 BE (recipe: bahai_fixture.py beside the fixture): its
 // Naw-Rúz is the same rule with pymeeus's Sun and sunsets (and 2059 set by hand); every date
 // agrees, 2026 included. (Before 172 BE it applies the equinox rule too, not the 21 March of

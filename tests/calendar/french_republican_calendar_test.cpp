@@ -92,6 +92,12 @@ TEST(FrenchRepublicanCalendar, RangeEnds) {
     EXPECT_EQ(JDToGregorian(static_cast<double>(range.last) - 0.5).year, 3000);
 }
 
+// The range is written out in the code; it must be the one the equinox rule gives.
+TEST(FrenchRepublicanCalendar, TheWrittenRangeIsTheEquinoxRules) {
+    EXPECT_EQ(kRepublican.Range().first, kRepublican.ComputedRange().first);
+    EXPECT_EQ(kRepublican.Range().last, kRepublican.ComputedRange().last);
+}
+
 TEST(FrenchRepublicanCalendar, MonthNamesReadAsTyped) {
     std::set<std::string> names;
     for (const auto& n : kRepublican.MonthNames()) names.insert(n.name);

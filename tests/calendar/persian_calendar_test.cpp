@@ -69,6 +69,12 @@ TEST(PersianCalendar, EpochAndRangeEnds) {
     EXPECT_NE(kPersian.OutsideRangeReason().find("3000"), std::string::npos);
 }
 
+// The range is written out in the code; it must be the one the equinox rule gives.
+TEST(PersianCalendar, TheWrittenRangeIsTheEquinoxRules) {
+    EXPECT_EQ(kPersian.Range().first, kPersian.ComputedRange().first);
+    EXPECT_EQ(kPersian.Range().last, kPersian.ComputedRange().last);
+}
+
 TEST(PersianCalendar, MonthNamesReadAsTyped) {
     std::set<std::string> names;
     for (const auto& n : kPersian.MonthNames()) names.insert(n.name);

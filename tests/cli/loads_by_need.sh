@@ -58,4 +58,11 @@ grep -q 'Feasts.txt:1:' "$work/err" || { echo "day did not name the damaged feas
 # A feast phrase is read with the feasts: convert reads the file for it, and only then.
 run Feasts.txt convert --region Italy "Martinmas 1600"
 grep -q 'Feasts.txt:1:' "$work/err" || { echo "convert did not read the feasts file for a feast phrase"; status=1; }
+# The spelling catalogue is read only for a month word no calendar names as it stands.
+run Spellings.txt convert --region Italy "1 1 1600"
+expect_quiet "convert of a plain date read the spelling catalogue"
+run Spellings.txt convert --region Italy "10 February 1600 AD"
+expect_quiet "convert of a date with its era read the spelling catalogue"
+run Spellings.txt convert --calendar hebrew "4 Teveth 5787"
+grep -q 'Spellings.txt:1:' "$work/err" || { echo "convert did not read the spelling catalogue for a spelling"; status=1; }
 exit $status

@@ -186,7 +186,7 @@ TEST_F(FeastPhraseTest, RefusalsNameTheWord) {
     EXPECT_EQ(Read(kBavaria, "banana").error,
               "\"banana\" is not a date written as day, month and year, such as 10 February 1750.");
     EXPECT_EQ(Read(kBavaria, "10 Smarch 1750").error,
-              "\"Smarch\" is not a month: give its name, an abbreviation such as Feb, or 1 to 12.");
+              "\"Smarch\" is not a month: give its name, an abbreviation such as Feb, or 1 to 12. Did you mean \"March\"?");
 }
 
 TEST_F(FeastPhraseTest, NoDayWithTheSentenceWhy) {

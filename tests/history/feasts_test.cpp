@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,6 +83,32 @@ TEST_F(FeastsTest, ShippedFileLoadsWithoutFault) {
     EXPECT_EQ(s_load.faults, 0) << *s_errors;
     EXPECT_EQ(*s_errors, "");
     EXPECT_GE(s_load.feastsLoaded, 200);  // 130 fixed days, the movable ones and three series
+}
+
+// The hash is made as the name's characters come, apart from the key: it must be FNV-1a of
+// the key itself, for every name of the shipped file and for the forms of "saint" in each
+// place and length (a word of eight letters or more is never one).
+TEST_F(FeastsTest, NameHashIsTheHashOfTheKey) {
+    const auto fnv = [](const std::string& key) {
+        std::uint64_t h = 0xcbf29ce484222325ull;
+        for (const char c : key) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+        return h;
+    };
+    std::vector<std::string> names = {"Sanctae Luciae",  "S. Martin",       "dies sanctus",      "Sanctaex",
+                                      "sanctorum omnium", "San  Giovanni",  "Sankt-Martin",      "Œcuménique st",
+                                      "ste’s day",        "santa\xE9 x",    "s",                 "STE. Anne",
+                                      "  ",               "é",              "Mariä Lichtmeß Sanct"};
+    for (const Feast& feast : s_feasts->Feasts())
+        for (const std::string& name : feast.names) names.push_back(name);
+    std::string scratch;
+    for (const std::string& name : names) {
+        const std::string key = FeastNameKey(name);
+        const FeastNameHash hash = HashFeastName(name, scratch);
+        EXPECT_EQ(hash.empty, key.empty()) << name;
+        if (!key.empty()) {
+            EXPECT_EQ(hash.value, fnv(key)) << name << " -> " << key;
+        }
+    }
 }
 
 TEST_F(FeastsTest, MovableFeastsOf1619InBothReckonings) {

@@ -172,17 +172,25 @@ std::string Ordinal(int n) {
 
 // The name of member n of a series: %o, %d, %r replaced.
 std::string MemberName(std::string_view pattern, int n) {
+    // Copied run by run between the '%'s, not byte by byte: the three series make some 240
+    // names at every start-up.
     std::string name;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size()) {
-            const char c = pattern[i + 1];
-            if (c == 'o' || c == 'd' || c == 'r') {
-                name += c == 'o' ? Ordinal(n) : c == 'd' ? std::to_string(n) : RomanNumeral(n);
-                ++i;
-                continue;
-            }
+    name.reserve(pattern.size() + 8);
+    for (std::size_t i = 0; i < pattern.size();) {
+        const std::size_t percent = pattern.find('%', i);
+        if (percent == std::string_view::npos) {
+            name += pattern.substr(i);
+            break;
         }
-        name += pattern[i];
+        name += pattern.substr(i, percent - i);
+        i = percent + 1;
+        const char c = i < pattern.size() ? pattern[i] : '\0';
+        if (c == 'o' || c == 'd' || c == 'r') {
+            name += c == 'o' ? Ordinal(n) : c == 'd' ? std::to_string(n) : RomanNumeral(n);
+            ++i;
+        } else {
+            name += '%';
+        }
     }
     return name;
 }
@@ -290,7 +298,10 @@ private:
                          "\" is not *, FROM.., ..UNTIL or FROM..UNTIL (years 1 to 9999 in order)");
         if (namesText.empty()) return Fault("no name");
 
-        std::vector<std::string_view> names;
+        // The lists below are the reader's own, cleared for each line: a line allocates only
+        // its names' texts.
+        std::vector<std::string_view>& names = m_names;
+        names.clear();
         for (std::string_view rest = namesText;;) {
             const std::size_t bar = rest.find('|');
             names.push_back(TrimSpace(rest.substr(0, bar)));
@@ -299,8 +310,8 @@ private:
         }
         // Each name is hashed once (HashFeastName): its key is made only to tell a name that
         // names an earlier feast from one whose hash merely agrees.
-        std::vector<FeastNameHash> hashes;
-        hashes.reserve(names.size());
+        std::vector<FeastNameHash>& hashes = m_hashes;
+        hashes.clear();
         for (const std::string_view name : names) {
             hashes.push_back(HashFeastName(name, m_scratch));
             if (hashes.back().empty) return Fault("an empty name (or one without letters) among the names");
@@ -310,8 +321,8 @@ private:
             Feast feast = pattern;
             feast.rule.offset += 7 * (member - 1);
             feast.names.reserve(names.size());
-            std::vector<std::uint64_t> added;
-            added.reserve(names.size());
+            std::vector<std::uint64_t>& added = m_added;
+            added.clear();
             for (std::size_t n = 0; n < names.size(); ++n) {
                 std::string full = parsed.seriesLength > 1 ? MemberName(names[n], member) : std::string(names[n]);
                 const std::uint64_t hash = parsed.seriesLength > 1 ? HashFeastName(full, m_scratch).value : hashes[n].value;
@@ -354,6 +365,9 @@ private:
     // The hash of each name of the catalogue's feasts, with its feast (a name's first feast).
     NameHashes m_byHash;
     std::string m_scratch;
+    std::vector<std::string_view> m_names;   // a line's names
+    std::vector<FeastNameHash> m_hashes;     // their hashes
+    std::vector<std::uint64_t> m_added;      // the hashes of the names a feast keeps
 };
 
 }  // namespace

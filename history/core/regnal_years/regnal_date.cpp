@@ -203,13 +203,17 @@ bool LooksLikeASovereign(const RegnalDateText& date, std::string_view text) {
 }  // namespace
 
 std::vector<std::string> ReadingFormsOf(const Reign& reign) {
-    std::vector<std::string> forms = {FoldRegnalText(reign.name)};
+    // Made for every line of Reigns.txt at start-up: room for every form at once, each text
+    // folded once.
+    std::vector<std::string> forms;
+    forms.reserve(1 + 2 * reign.abbreviations.size() + 3 * reign.latin.size());
+    forms.push_back(FoldRegnalText(reign.name));
     const std::size_t blank = forms[0].rfind(' ');
     const std::string numeral = blank == std::string::npos ? std::string() : forms[0].substr(blank + 1);
     const int value = SmallRoman(numeral);
     for (const std::string& a : reign.abbreviations) {
         forms.push_back(FoldRegnalText(a));
-        if (value) forms.push_back(FoldRegnalText(a) + " " + numeral);
+        if (value) forms.push_back(forms.back() + " " + numeral);
     }
     for (const std::string& l : reign.latin) {
         const std::string folded = FoldRegnalText(l);

@@ -92,10 +92,14 @@ std::optional<ReignDate> ReadDate(std::string_view text, std::string& why) {
 std::vector<std::string> Names(std::string_view field) {
     std::vector<std::string> names;
     if (field == "-") return names;
-    for (std::string_view part : Split(field, ',')) {
+    // The parts between commas, read in place (no list of parts made first).
+    while (true) {
+        const std::size_t comma = field.find(',');
+        const std::string_view part = TrimSpace(field.substr(0, comma));
         if (!part.empty()) names.emplace_back(part);
+        if (comma == std::string_view::npos) return names;
+        field.remove_prefix(comma + 1);
     }
-    return names;
 }
 
 class Reader {

@@ -1,5 +1,6 @@
 #include "history/core/written_dates/date_text_reader.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "history/core/feasts/feast_date.h"
@@ -30,6 +31,33 @@ const CRegion* RegionNamed(std::span<const CRegion> regions, std::string_view na
 
 }  // namespace
 
+WrittenDateLookup FindWrittenDateMeanings(std::span<const CRegion> regions, std::string_view regionName,
+                                          const WrittenDate& date, std::span<const WrittenDate> otherMeanings,
+                                          std::span<const CEra> eras, std::span<const CYearStyle> styles,
+                                          std::span<const std::string, 12> monthNames) {
+    WrittenDateLookup found = FindWrittenDateIn(regions, regionName, date, eras, styles, monthNames);
+    for (const WrittenDate& other : otherMeanings) {
+        WrittenDateLookup more = FindWrittenDateIn(regions, regionName, other, eras, styles, monthNames);
+        if (more.readings.empty()) {
+            // A month the region had, read wrongly, says more than a month it never had.
+            if (found.readings.empty() && found.problem == WrittenDateProblem::InvalidDate &&
+                more.problem != WrittenDateProblem::InvalidDate)
+                found = std::move(more);
+            continue;
+        }
+        if (found.readings.empty()) {
+            found = std::move(more);
+            continue;
+        }
+        found.readings.insert(found.readings.end(), more.readings.begin(), more.readings.end());
+    }
+    std::sort(found.readings.begin(), found.readings.end(), [](const Reading& a, const Reading& b) { return a.jd < b.jd; });
+    found.readings.erase(std::unique(found.readings.begin(), found.readings.end(),
+                                     [](const Reading& a, const Reading& b) { return a.jd == b.jd; }),
+                         found.readings.end());
+    return found;
+}
+
 DateTextLookup LookUpDateText(std::span<const CRegion> regions, std::string_view regionName, std::string_view text,
                               std::string_view eraText, const FeastCatalogue* feasts, std::span<const CEra> eras,
                               std::span<const CYearStyle> styles, std::span<const std::string, 12> monthNames,
@@ -40,7 +68,8 @@ DateTextLookup LookUpDateText(std::span<const CRegion> regions, std::string_view
 
     const WrittenDateParse written = ParseWrittenDate(withEra, eras, monthNames);
     if (written.date) {
-        answer.lookup = FindWrittenDateIn(regions, regionName, *written.date, eras, styles, monthNames);
+        answer.lookup = FindWrittenDateMeanings(regions, regionName, *written.date, written.otherMeanings, eras, styles,
+                                                monthNames);
         return answer;
     }
     const RomanDateParse roman = ParseRomanDate(withEra, eras, monthNames);

@@ -41,4 +41,12 @@ DateTextLookup LookUpDateText(std::span<const CRegion> regions, std::string_view
                               std::span<const CYearStyle> styles, std::span<const std::string, 12> monthNames,
                               const FeastNameIndex* feastNames = nullptr);
 
+// The days of a written date whose month word named several months (WrittenDateParse's date and
+// otherMeanings), as FindWrittenDateIn finds each: every reading of any meaning, ascending;
+// when none has one, the sentence of the first meaning the region has a month of.
+WrittenDateLookup FindWrittenDateMeanings(std::span<const CRegion> regions, std::string_view regionName,
+                                          const WrittenDate& date, std::span<const WrittenDate> otherMeanings,
+                                          std::span<const CEra> eras, std::span<const CYearStyle> styles,
+                                          std::span<const std::string, 12> monthNames);
+
 }  // namespace chronel

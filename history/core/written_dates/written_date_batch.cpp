@@ -2,6 +2,7 @@
 
 #include "calendar/calendar_date_text.h"
 #include "calendar_astro/calendar_registry.h"
+#include "history/core/written_dates/written_calendar_date.h"
 
 #include <array>
 #include <charconv>
@@ -89,7 +90,7 @@ WrittenDateLookup CalendarDateLookup(const std::string& key, const std::string& 
         lookup.explanation = "\"" + key + "\" is not a calendar (`chronel calendars` lists the keys).";
         return lookup;
     }
-    const CalendarDateParse parsed = ParseCalendarDate(*calendar, dateText);
+    const CalendarDateParse parsed = ReadCalendarDate(*calendar, dateText);
     if (!parsed.date) {
         lookup.explanation = parsed.error;
         return lookup;
@@ -200,7 +201,13 @@ std::vector<std::string> ConvertRow(const std::vector<std::string>& row, const C
     std::string problem;
     const std::optional<int> weekday = WeekdayColumn(row, columns, problem);
     if (!problem.empty()) return ProblemOnly(problem);
-    return BatchResultFields(FindWrittenDateIn(ctx.regions, region, written, ctx.eras, ctx.styles, ctx.monthNames),
+    if (parsed.otherMeanings.empty()) {
+        return BatchResultFields(FindWrittenDateIn(ctx.regions, region, written, ctx.eras, ctx.styles, ctx.monthNames),
+                                 weekday);
+    }
+    for (WrittenDate& other : parsed.otherMeanings) other.era = written.era;
+    return BatchResultFields(FindWrittenDateMeanings(ctx.regions, region, written, parsed.otherMeanings, ctx.eras,
+                                                     ctx.styles, ctx.monthNames),
                              weekday);
 }
 

@@ -4,11 +4,13 @@
 #include <cctype>
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "calendar/calendar_names.h"
 #include "calendar/day_numbers.h"
 #include "history/core/regions/calendar_codes.h"
+#include "history/core/written_dates/month_spellings.h"
 #include "platform/core/ascii_case.h"
 #include "platform/core/trim_space.h"
 #include "platform/core/whole_number.h"
@@ -93,6 +95,31 @@ YearParse ParseYear(std::string_view text) {
 
 constexpr std::string_view kEraSuffix = " era";
 
+// The most words a month name has ("jour de la Vertu" has four).
+constexpr std::size_t kMaxMonthWords = 5;
+
+// The French Republican calendar's name of its thirteenth month, and its complementary days by
+// name, folded (FoldSpelling), from the first ("jour de la Vertu").
+constexpr std::string_view kComplementaryMonth = "jours complémentaires";
+constexpr std::string_view kComplementaryDays[] = {"jourdelavertu",  "jourdugenie",        "jourdutravail",
+                                                   "jourdelopinion", "jourdesrecompenses", "jourdelarevolution"};
+
+// The word "an" or "l'an" before a French Republican year.
+bool IsYearWord(std::string_view word) {
+    const std::string folded = FoldSpelling(word);
+    return folded == "an" || folded == "lan";
+}
+
+// words[first .. first + count) joined by single spaces.
+std::string JoinWords(const std::vector<std::string_view>& words, std::size_t first, std::size_t count) {
+    std::string joined;
+    for (std::size_t i = first; i < first + count; ++i) {
+        if (i > first) joined += ' ';
+        joined += words[i];
+    }
+    return joined;
+}
+
 // Usual short names of the catalogue's eras. "BC" is left out on purpose: a year written
 // "44 BC" counts backwards, which no era offset of the catalogue does.
 struct EraAlias {
@@ -100,9 +127,89 @@ struct EraAlias {
     std::string_view name;
 };
 constexpr EraAlias kEraAliases[] = {
-    {"AD", "Anno Domini"}, {"AM", "Anno Mundi"}, {"AUC", "Ab Urbe condita"}, {"Olympic", "Olympic Games Era"}};
+    {"AD", "Anno Domini"},       {"A.D.", "Anno Domini"},     {"CE", "Anno Domini"},
+    {"C.E.", "Anno Domini"},     {"AM", "Anno Mundi"},        {"A.M.", "Anno Mundi"},
+    {"AUC", "Ab Urbe condita"},  {"A.U.C.", "Ab Urbe condita"}, {"Olympic", "Olympic Games Era"},
+    {"AH", "Hijri Era"},         {"A.H.", "Hijri Era"}};
+
+struct ComplementaryName {
+    int day = 0;            // 1..6
+    std::size_t words = 0;  // words of the name
+};
+
+// A complementary day named at the start of words ("jour de la Vertu", "Jour du génie").
+std::optional<ComplementaryName> ComplementaryDay(const std::vector<std::string_view>& words) {
+    if (words.empty() || (words[0].front() != 'j' && words[0].front() != 'J') || FoldSpelling(words[0]) != "jour")
+        return std::nullopt;
+    for (std::size_t n = 3; n <= 4 && n <= words.size(); ++n) {
+        const std::string folded = FoldSpelling(JoinWords(words, 0, n));
+        for (std::size_t d = 0; d < std::size(kComplementaryDays); ++d)
+            if (folded == kComplementaryDays[d]) return ComplementaryName{static_cast<int>(d) + 1, n};
+    }
+    return std::nullopt;
+}
+
+// The months a month word names, as WrittenDate fields: month (1..12) or monthName.
+struct MonthMeaning {
+    int month = 0;
+    std::string monthName;
+};
+
+std::vector<MonthMeaning> MonthMeanings(std::string_view text, std::span<const std::string, 12> monthNames) {
+    std::vector<MonthMeaning> meanings;
+    text = TrimSpace(text);
+    if (const auto month = ParseMonth(text, monthNames)) return {{*month, {}}};
+    if (IsNamedCalendarMonth(text)) meanings.push_back({0, std::string(text)});
+    // The catalogue: only for a word that is no English month, so that plain dates never load it.
+    for (const MonthSpelling& m : SharedMonthSpellings().Find(text)) {
+        MonthMeaning meaning = m.calendarKey == "julian" ? MonthMeaning{m.month, {}} : MonthMeaning{0, m.name};
+        const bool known = std::any_of(meanings.begin(), meanings.end(), [&](const MonthMeaning& k) {
+            return k.month == meaning.month && EqualIgnoringAsciiCase(k.monthName, meaning.monthName);
+        });
+        if (!known) meanings.push_back(std::move(meaning));
+    }
+    return meanings;
+}
+
+// A run of words that names a month. No run in which a word but the first begins with a digit
+// or a sign (a year) does, so that a date with its era ("10 February 1750 AD", "10 February
+// 1750 Anno Domini") never loads the catalogue for "February 1750".
+bool NamesAMonth(std::string_view text, std::span<const std::string, 12> monthNames) {
+    for (std::size_t space = text.find(' '); space != std::string_view::npos; space = text.find(' ', space + 1)) {
+        const char next = space + 1 < text.size() ? text[space + 1] : '\0';
+        if ((next >= '0' && next <= '9') || next == '-' || next == '+') return false;
+    }
+    return ParseMonth(text, monthNames) || IsNamedCalendarMonth(text) || !SharedMonthSpellings().Find(text).empty();
+}
+
+// The sentence for a month word no reader knows, with the closest names the catalogue and the
+// calendars know.
+std::string NotAMonth(std::string_view typed) {
+    std::string s = "\"" + std::string(typed) + "\" is not a month: give its name, an abbreviation such as Feb, or 1 to 12.";
+    // A list of dates repeats its faults: the closest names of the last words refused are kept
+    // (per thread, a few hundred at most), so that a batch pays for each word once.
+    thread_local std::unordered_map<std::string, std::vector<std::string>> recent;
+    if (recent.size() > 256) recent.clear();
+    auto [entry, added] = recent.try_emplace(std::string(typed));
+    if (added) entry->second = SharedMonthSpellings().Closest(typed, 3);
+    const std::vector<std::string>& close = entry->second;
+    for (std::size_t i = 0; i < close.size(); ++i)
+        s += (i == 0 ? " Did you mean \"" : i + 1 == close.size() ? "\" or \"" : "\", \"") + close[i];
+    if (!close.empty()) s += "\"?";
+    return s;
+}
 
 }  // namespace
+
+std::string_view WithoutOrdinalEnding(std::string_view day) {
+    std::size_t digits = 0;
+    while (digits < day.size() && day[digits] >= '0' && day[digits] <= '9') ++digits;
+    if (digits == 0 || digits == day.size()) return day;
+    const std::string ending = AsciiLowered(day.substr(digits));
+    for (std::string_view e : {"er", "re", "st", "nd", "rd", "th"})
+        if (ending == e) return day.substr(0, digits);
+    return day;
+}
 
 std::optional<int> ParseMonth(std::string_view text, std::span<const std::string, 12> monthNames) {
     text = TrimSpace(text);
@@ -162,16 +269,49 @@ int WeekdayOf(double jd) {
 
 WrittenDateParse ParseWrittenDate(std::string_view text, std::span<const CEra> eras,
                                   std::span<const std::string, 12> monthNames) {
-    std::string_view rest = text;
-    const std::string_view dayWord = NextWord(rest);
-    const std::string_view monthWord = NextWord(rest);
-    const std::string_view yearWord = NextWord(rest);
-    if (yearWord.empty()) {
+    const std::vector<std::string_view> words = SplitWords(text);
+    // A complementary day of the French Republic by its name stands for day and month.
+    if (const auto complementary = ComplementaryDay(words)) {
+        std::vector<std::string_view> rest(words.begin() + static_cast<std::ptrdiff_t>(complementary->words), words.end());
+        if (rest.size() >= 2 && IsYearWord(rest.front())) rest.erase(rest.begin());
+        if (!rest.empty()) {
+            const std::string_view yearWord = rest.front();
+            std::string_view era;
+            if (rest.size() > 1) era = TrimSpace(text.substr(static_cast<std::size_t>(rest[1].data() - text.data())));
+            return ParseWrittenFields(std::to_string(complementary->day), kComplementaryMonth, yearWord, era, eras,
+                                      monthNames);
+        }
+    }
+    if (words.size() < 3) {
         WrittenDateParse r;
         r.error = "\"" + std::string(TrimSpace(text)) + "\" is not a date written as day, month and year, such as 10 February 1750.";
         return r;
     }
-    return ParseWrittenFields(dayWord, monthWord, yearWord, TrimSpace(rest), eras, monthNames);
+    // A month name may be several words ("Dhu al-Qa'da", "Adar I", "Teşrin-i evvel"): the
+    // longest run of words after the day that names a month, so that "Adar I 5784" is not read
+    // as Adar of the year I. One word when no run does, for the sentence that says why.
+    // (Only after a day: a text that begins otherwise, a phrase or a Roman date, costs nothing here.)
+    std::size_t monthWords = 1;
+    const bool day = WholeNumber(WithoutOrdinalEnding(words[0])).has_value();
+    const std::size_t longest = day ? std::min<std::size_t>(kMaxMonthWords, words.size() - 2) : 1;
+    for (std::size_t n = longest; n >= 2; --n) {
+        if (NamesAMonth(JoinWords(words, 1, n), monthNames)) {
+            monthWords = n;
+            break;
+        }
+    }
+    const std::string month = JoinWords(words, 1, monthWords);
+    std::size_t yearAt = 1 + monthWords;
+    // "an II", "l'an II": the French Republic's year.
+    if (words.size() > yearAt + 1 && IsYearWord(words[yearAt])) ++yearAt;
+    const std::string_view yearWord = words[yearAt];
+    // The era: the rest of the text as typed, from its first word.
+    std::string_view era;
+    if (words.size() > yearAt + 1) {
+        const std::string_view first = words[yearAt + 1];
+        era = TrimSpace(text.substr(static_cast<std::size_t>(first.data() - text.data())));
+    }
+    return ParseWrittenFields(words[0], month, yearWord, era, eras, monthNames);
 }
 
 WrittenDateParse ParseWrittenFields(std::string_view dayText, std::string_view monthText, std::string_view yearText,
@@ -181,16 +321,14 @@ WrittenDateParse ParseWrittenFields(std::string_view dayText, std::string_view m
     dayText = TrimSpace(dayText);
     yearText = TrimSpace(yearText);
     eraText = TrimSpace(eraText);
-    const auto day = WholeNumber(dayText);
+    const auto day = WholeNumber(WithoutOrdinalEnding(dayText));
     if (!day || *day < 1 || *day > 31) {
         r.error = "\"" + std::string(dayText) + "\" is not a day of the month (1 to 31).";
         return r;
     }
-    const auto month = ParseMonth(monthText, monthNames);
-    const bool namedMonth = !month && IsNamedCalendarMonth(TrimSpace(monthText));
-    if (!month && !namedMonth) {
-        r.error = "\"" + std::string(TrimSpace(monthText)) +
-                  "\" is not a month: give its name, an abbreviation such as Feb, or 1 to 12.";
+    const std::vector<MonthMeaning> months = MonthMeanings(monthText, monthNames);
+    if (months.empty()) {
+        r.error = NotAMonth(TrimSpace(monthText));
         return r;
     }
     const YearParse year = ParseYear(yearText);
@@ -200,9 +338,10 @@ WrittenDateParse ParseWrittenFields(std::string_view dayText, std::string_view m
     }
     WrittenDate w;
     w.day = *day;
-    w.month = month.value_or(0);
-    if (namedMonth) w.monthName = std::string(TrimSpace(monthText));
-    w.monthNamed = month && !AllDigits(TrimSpace(monthText));
+    w.month = months.front().month;
+    w.monthName = months.front().monthName;
+    // A month of the Julian and Gregorian calendars given by its name, not its number.
+    w.monthNamed = w.month != 0 && !AllDigits(TrimSpace(monthText));
     w.year = *year.year;
     w.dualYear = year.dualYear;
     w.dualDigits = year.dualDigits;
@@ -212,6 +351,12 @@ WrittenDateParse ParseWrittenFields(std::string_view dayText, std::string_view m
             r.error = "\"" + std::string(eraText) + "\" is not an era.";
             return r;
         }
+    }
+    for (std::size_t i = 1; i < months.size(); ++i) {
+        WrittenDate other = w;
+        other.month = months[i].month;
+        other.monthName = months[i].monthName;
+        r.otherMeanings.push_back(std::move(other));
     }
     r.date = w;
     return r;

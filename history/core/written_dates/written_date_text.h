@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "history/core/regions/eras.h"
 #include "history/core/regions/local_date.h"
@@ -20,18 +21,28 @@ namespace chronel {
 struct WrittenDateParse {
     std::optional<WrittenDate> date;
     std::string error;  // empty when date is set
+    // The same date with the other months its month word names in the spelling catalogue
+    // ("Nisan": the Hebrew month, and April as the Ottoman Rumi calendar wrote it), each to be
+    // looked up as well; empty when the word names one month.
+    std::vector<WrittenDate> otherMeanings;
 };
 
 // Reads "DAY MONTH YEAR [ERA]", the parts separated by white space:
-//  - DAY: 1..31;
+//  - DAY: 1..31, also "1er" (the French premier);
 //  - MONTH: a name of monthNames, ignoring case, an English three-letter abbreviation ("Feb",
 //    "feb.", also "Sept"), or a number 1..12; or a month name of a named calendar with months of
-//    its own ("Thermidor"), kept in WrittenDate::monthName with month 0;
+//    its own ("Thermidor"), kept in WrittenDate::monthName with month 0; or a spelling of the
+//    catalogue (month_spellings.h: "Teveth", "Zilkade", "Xbris", "Temmuz"), matched without
+//    regard to case, accents, apostrophes, hyphens and spacing. A month name may be several
+//    words ("Dhu al-Qa'da", "Adar II"): the longest run of words that names a month;
 //  - YEAR: a whole number with an optional sign, or a dual year "1750/51", "1750/1751",
 //    "1699/00": the second part gives the last digits of the following year (1699/00 is
 //    1699 and 1700, 99/00 is 99 and 100); a second part of three or more digits, as long as
 //    the first year, is a whole year; a dual year needs a first year of at least 1; a year in
-//    Roman numerals in their usual form ("II", "XIV"), as the French Republic wrote its years;
+//    Roman numerals in their usual form ("II", "XIV"), as the French Republic wrote its years,
+//    which may follow "an" or "l'an" ("9 Thermidor an II");
+//  - or, for the French Republic's complementary days, the day's name in place of day and month
+//    ("jour de la Vertu an II", "Jour de la révolution an III"), accents optional;
 //  - ERA, optional: the rest of the text, an era name as FindEraByName reads it.
 // The dual year's second number is kept as read; FindWrittenDate checks that it is one more.
 WrittenDateParse ParseWrittenDate(std::string_view text, std::span<const CEra> eras,
@@ -43,12 +54,17 @@ WrittenDateParse ParseWrittenFields(std::string_view dayText, std::string_view m
                                     std::string_view eraText, std::span<const CEra> eras,
                                     std::span<const std::string, 12> monthNames);
 
+// The number of an ordinal day, "1er", "1re" (French), "1st", "2nd", "3rd", "10th" ("1",
+// "10"); any other text as it is.
+std::string_view WithoutOrdinalEnding(std::string_view day);
+
 // Month 1..12 from a name, an abbreviation or a number as above.
 std::optional<int> ParseMonth(std::string_view text, std::span<const std::string, 12> monthNames);
 
 // The era index whose name equals text ignoring case and surrounding blanks; a trailing
-// " Era" may be left out ("Byzantine" is the Byzantine Era), and "AD", "AM", "AUC" and
-// "Olympic" stand for Anno Domini, Anno Mundi, Ab Urbe condita and the Olympic Games Era.
+// " Era" may be left out ("Byzantine" is the Byzantine Era), and "AD" ("A.D.", "CE", "C.E."),
+// "AM" ("A.M."), "AUC" ("A.U.C."), "Olympic" and "AH" ("A.H.") stand for Anno Domini, Anno
+// Mundi, Ab Urbe condita, the Olympic Games Era and the Hijri Era.
 std::optional<int> FindEraByName(std::span<const CEra> eras, std::string_view text);
 
 // 0 = Sunday ... 6 = Saturday, from an English name or its three-letter abbreviation, ignoring
