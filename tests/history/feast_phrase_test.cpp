@@ -255,7 +255,8 @@ TEST_F(FeastPhraseTest, WithoutTheFeastsAPhraseSaysSo) {
     EXPECT_EQ(error("Wednesday after Martinmas 1619"),
               "\"Wednesday after Martinmas 1619\" is read as a feast phrase, but the feasts are not loaded: "
               "Data/Feasts.txt is missing or holds no feast.");
-    EXPECT_EQ(error("10 Smarch 1750"), "\"Smarch\" is not a month: give its name, an abbreviation such as Feb, or 1 to 12.");
+    EXPECT_EQ(error("10 Smarch 1750"), "\"Smarch\" is not a month: give its name, an abbreviation such as Feb, or 1 to 12. "
+                                       "Did you mean \"March\"?");
 }
 
 TEST_F(FeastPhraseTest, AYearOfTheRegionsEraIsReadAsWritten) {
