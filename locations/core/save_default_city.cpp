@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "locations/core/default_city_paths.h"
+#include "platform/core/atomic_file.h"
 #include "platform/core/data_dir.h"
 
 namespace chronel {
@@ -19,34 +20,6 @@ std::string ErrnoText(int error) { return std::generic_category().message(error)
 SaveResult Failure(const std::string& what, const std::filesystem::path& where, int error) {
     const std::string place = where.empty() ? std::string(".") : where.string();
     return {false, what + " " + place + ": " + ErrnoText(error) + "."};
-}
-
-// Opens a new, empty file next to target that no other file has the name of.
-int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temp) {
-    static unsigned counter = 0;
-    const auto folder = target.parent_path();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = folder / ("." + target.filename().string() + "." + std::to_string(getpid()) + "." +
-                         std::to_string(counter++) + ".tmp");
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // Makes the rename itself durable; a failure here loses nothing, so it is not reported.
@@ -87,11 +60,11 @@ SaveResult WriteDefaultCityFile(const std::filesystem::path& path, int index) {
 
     RemoveStaleTemporaries(path);
     std::filesystem::path temp;
-    const int fd = CreateTemporary(path, temp);
+    const int fd = CreateTemporaryBeside(path, temp);
     if (fd < 0) return Failure("Cannot create a file in", path.parent_path(), errno);
 
     const std::string digits = std::to_string(index);  // the same text as "%d"
-    if (!WriteAll(fd, digits) || ::fsync(fd) != 0) {
+    if (!WriteAllBytes(fd, digits) || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
         ::unlink(temp.c_str());

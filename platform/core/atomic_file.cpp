@@ -9,7 +9,32 @@
 namespace chronel {
 namespace {
 
-bool WriteAll(int fd, const std::string& text) {
+// A device, a pipe or a terminal (/dev/stdout, a FIFO) has no old contents to keep and cannot be
+// replaced by a rename: it is written as it is.
+std::string WriteInPlace(const std::filesystem::path& target, const std::string& text) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return std::generic_category().message(errno);
+    int error = WriteAllBytes(fd, text) ? 0 : errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    return error ? std::generic_category().message(error) : std::string();
+}
+
+}  // namespace
+
+int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temp) {
+    static unsigned counter = 0;
+    const std::filesystem::path folder = target.parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = folder / ("." + target.filename().string() + "." + std::to_string(getpid()) + "." +
+                         std::to_string(counter++) + ".tmp");
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool WriteAllBytes(int fd, const std::string& text) {
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -23,18 +48,6 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// A device, a pipe or a terminal (/dev/stdout, a FIFO) has no old contents to keep and cannot be
-// replaced by a rename: it is written as it is.
-std::string WriteInPlace(const std::filesystem::path& target, const std::string& text) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return std::generic_category().message(errno);
-    int error = WriteAll(fd, text) ? 0 : errno;
-    if (::close(fd) != 0 && !error) error = errno;
-    return error ? std::generic_category().message(error) : std::string();
-}
-
-}  // namespace
-
 std::string WriteFileAtomically(const std::filesystem::path& path, const std::string& text) {
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
@@ -43,17 +56,10 @@ std::string WriteFileAtomically(const std::filesystem::path& path, const std::st
     // A symbolic link keeps pointing where it did: the file it names is replaced.
     const std::filesystem::path target =
         std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)) ? std::filesystem::canonical(path, ec) : path;
-    const std::filesystem::path folder = target.parent_path();
     std::filesystem::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder / ("." + target.filename().string() + "." + std::to_string(getpid()) + "." +
-                         std::to_string(attempt) + ".tmp");
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
+    const int fd = CreateTemporaryBeside(target, temp);
     if (fd < 0) return std::generic_category().message(errno);
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const bool written = WriteAllBytes(fd, text) && ::fsync(fd) == 0;
     int error = written ? 0 : errno;
     if (::close(fd) != 0 && !error) error = errno;
     if (!error && std::rename(temp.c_str(), target.c_str()) != 0) error = errno;

@@ -12,4 +12,11 @@ namespace chronel {
 // Empty on success; else the reason, as the system words it ("No space left on device").
 std::string WriteFileAtomically(const std::filesystem::path& target, const std::string& text);
 
+// The two steps under it, for a writer that words its own failures (the default-city file).
+// Opens a new, empty file beside target whose name no other file has
+// (".<name>.<pid>.<n>.tmp"); the descriptor, or -1 with errno set.
+int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temp);
+// Writes all of text to fd, going on after an interrupted write; false with errno set.
+bool WriteAllBytes(int fd, const std::string& text);
+
 }  // namespace chronel
