@@ -4,24 +4,11 @@
 #include <vector>
 
 #include "calendar/indefinite_article.h"
+#include "platform/core/trim_space.h"
 #include "platform/core/whole_number.h"
 
 namespace chronel {
 namespace {
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\n' || c == '\r'; }
-
-std::vector<std::string_view> Words(std::string_view text) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && IsSpace(text[i])) ++i;
-        const std::size_t start = i;
-        while (i < text.size() && !IsSpace(text[i])) ++i;
-        if (i > start) words.push_back(text.substr(start, i - start));
-    }
-    return words;
-}
 
 std::optional<std::int64_t> Integer(std::string_view text) {
     // At most 18 characters after a '+' (which from_chars took no part in).
@@ -33,7 +20,7 @@ char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 
 // Words compared one by one, ASCII case ignored, any run of blanks equal to one.
 bool SameName(const std::vector<std::string_view>& typed, std::string_view name) {
-    const std::vector<std::string_view> words = Words(name);
+    const std::vector<std::string_view> words = SplitDateWords(name);
     if (words.size() != typed.size()) return false;
     for (std::size_t w = 0; w < words.size(); ++w) {
         if (words[w].size() != typed[w].size()) return false;
@@ -55,7 +42,7 @@ CalendarDateParse ParseCalendarDate(const CalendarSystem& calendar, std::string_
     const std::string name(calendar.Name());
     if (text.size() > kMaxCalendarDateText)
         return {std::nullopt, "The date is longer than " + std::to_string(kMaxCalendarDateText) + " characters."};
-    const std::vector<std::string_view> words = Words(text);
+    const std::vector<std::string_view> words = SplitDateWords(text);
     if (words.empty()) return {std::nullopt, "No date was given."};
     if (words.size() == 1) {
         if (auto numeric = calendar.ParseNumeric(words[0])) return {numeric, {}};

@@ -33,4 +33,18 @@ inline std::vector<std::string_view> SplitWords(std::string_view text) {
     return words;
 }
 
+// The words of a typed date: white space and commas separate them ("10 February, 1750").
+inline std::vector<std::string_view> SplitDateWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    const auto separates = [](char c) { return IsSpace(c) || c == ','; };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && separates(text[i])) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !separates(text[i])) ++i;
+        if (i > start) words.push_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
 }  // namespace chronel

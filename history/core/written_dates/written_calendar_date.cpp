@@ -9,23 +9,10 @@
 #include "history/core/regions/local_date.h"
 #include "history/core/written_dates/month_spellings.h"
 #include "history/core/written_dates/written_date_text.h"
+#include "platform/core/trim_space.h"
 
 namespace chronel {
 namespace {
-
-bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\n' || c == '\r'; }
-
-std::vector<std::string> Words(std::string_view text) {
-    std::vector<std::string> words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && IsSeparator(text[i])) ++i;
-        const std::size_t start = i;
-        while (i < text.size() && !IsSeparator(text[i])) ++i;
-        if (i > start) words.emplace_back(text.substr(start, i - start));
-    }
-    return words;
-}
 
 std::string Joined(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
     std::string s;
@@ -117,7 +104,8 @@ std::string_view JourName(std::size_t day) {
 CalendarDateParse ReadCalendarDate(const CalendarSystem& calendar, std::string_view text) {
     CalendarDateParse first = ParseCalendarDate(calendar, text);
     if (first.date || text.size() > kMaxCalendarDateText) return first;
-    std::vector<std::string> w = Words(text);
+    std::vector<std::string> w;
+    for (const std::string_view word : SplitDateWords(text)) w.emplace_back(word);
     if (w.empty()) return first;
     const std::string_view key = calendar.Key();
 
