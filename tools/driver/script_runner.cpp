@@ -7,7 +7,11 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QAbstractSpinBox>
+#include <QTextEdit>
 #include <QTest>
 #include <chrono>
 #include <algorithm>
@@ -24,6 +28,31 @@
 
 namespace chronel {
 namespace {
+
+struct Word {
+    std::string text;
+    bool quoted = false;  // written between double quotes: a name, never a number or keyword
+};
+
+// The next word of a line: up to white space, or between double quotes ("Gregorian Date, day"),
+// where \" is a quote and \\ a backslash. False for a quote left open.
+bool ReadWord(std::istringstream& in, Word* word) {
+    word->text.clear();
+    word->quoted = false;
+    in >> std::ws;
+    if (in.peek() != '"') {
+        in >> word->text;
+        return true;
+    }
+    in.get();
+    word->quoted = true;
+    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+        if (c == '"') return true;
+        if (c == '\\' && (in.peek() == '"' || in.peek() == '\\')) c = in.get();
+        word->text += static_cast<char>(c);
+    }
+    return false;
+}
 
 std::string Rest(std::istringstream& in) {
     std::string rest;
@@ -128,6 +157,41 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
+// What a user reads in a control: a numbered control as the template window reports it, any
+// other by its kind.
+std::string ControlText(const TemplateDialog* numbered, QWidget* w, int id) {
+    if (numbered && id != kNoId) {
+        if (qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w))
+            return numbered->ItemText(id, numbered->SelectedItem(id));
+        if (auto* upDown = qobject_cast<UpDown*>(w)) return std::to_string(upDown->Position());
+        return numbered->GetText(id);
+    }
+    QString text;
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(w)) text = combo->currentText();
+    else if (auto* list = qobject_cast<QListWidget*>(w)) text = list->currentItem() ? list->currentItem()->text() : QString();
+    else if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) text = plain->toPlainText();
+    else if (auto* rich = qobject_cast<QTextEdit*>(w)) text = rich->toPlainText();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) text = spin->text();
+    else if (auto* upDown = qobject_cast<UpDown*>(w)) text = QString::number(upDown->Position());
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        text = button->isCheckable() ? (button->isChecked() ? "[x] " : "[ ] ") + button->text() : button->text();
+    // One line a control: a line break inside the text is written as a space.
+    return text.replace('\n', ' ').toStdString();
+}
+
+// An open top-level window by its title or object name; a shown one before a hidden one.
+QWidget* WindowByName(const QString& name) {
+    QWidget* hidden = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowTitle() != name && w->objectName() != name) continue;
+        if (w->isVisible()) return w;
+        if (!hidden) hidden = w;
+    }
+    return hidden;
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(CCalendarDlg& main, std::ostream& out, std::ostream& err, std::ostream* timings)
@@ -153,71 +217,105 @@ int ScriptRunner::Run(std::istream& script) {
 
 bool ScriptRunner::RunLine(const std::string& line, int lineNumber) {
     std::istringstream in(line);
-    std::string action, windowName;
-    in >> action >> windowName;
+    Word action, windowWord;
+    const bool read = ReadWord(in, &action) && ReadWord(in, &windowWord);
+    const std::string& windowName = windowWord.text;
     auto fail = [&](const std::string& why) {
         m_err << "line " << lineNumber << ": " << why << ": " << line << std::endl;
         return false;
     };
+    if (!read) return fail("a quote is not closed");
     static const char* const kActions[] = {"type", "key", "click", "dblclick", "select", "dump", "get"};
-    if (std::find(std::begin(kActions), std::end(kActions), action) == std::end(kActions))
-        return fail("unknown action '" + action + "'");
-    if (windowName == "calendars") return RunCalendarsLine(action, in, fail);
-    if (windowName == "month") return RunMonthLine(action, in, fail);
-    if (windowName != "main" && windowName != "locations" && windowName != "computus")
-        return fail("unknown window '" + windowName + "'");
-    TemplateDialog* window = windowName == "main"        ? &m_main
-                             : windowName == "locations" ? m_main.LocationsWindow()
-                                                         : m_main.ComputusWindow();
+    if (action.quoted || std::find(std::begin(kActions), std::end(kActions), action.text) == std::end(kActions))
+        return fail("unknown action '" + action.text + "'");
+    const bool keyword = !windowWord.quoted;
+    if (keyword && (windowName == "calendars" || windowName == "month")) {
+        // Bare words after these two windows are their rows' keys and the month's names; a
+        // quoted word names a control by its accessible name, as in any window.
+        in >> std::ws;
+        if (action.text == "dump" || in.peek() != '"')
+            return windowName == "calendars" ? RunCalendarsLine(action.text, in, fail) : RunMonthLine(action.text, in, fail);
+        QWidget* window = windowName == "calendars" ? static_cast<QWidget*>(m_main.CalendarsWindow()) : m_main.MonthWindow();
+        if (!window) return fail("window '" + windowName + "' is not created");
+        return RunControlLine(action.text, windowName, *window, in, fail);
+    }
+    QWidget* window = nullptr;
+    if (keyword && windowName == "main") window = &m_main;
+    else if (keyword && (windowName == "locations" || windowName == "computus")) {
+        window = windowName == "locations" ? m_main.LocationsWindow() : m_main.ComputusWindow();
+        if (!window) {
+            if (action.text != "dump") return fail("window '" + windowName + "' is not created");
+            m_out << windowName << "\t-\t#not-created\n";
+            return true;
+        }
+    } else {
+        window = WindowByName(QString::fromStdString(windowName));
+        if (!window) return fail("unknown window '" + windowName + "'");
+    }
+    return RunControlLine(action.text, windowName, *window, in, fail);
+}
 
-    auto dumpLine = [&](const ControlTemplate& c) {
-        std::string text;
-        QWidget* w = window->Control(c.id);
-        if (qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w))
-            text = window->ItemText(c.id, window->SelectedItem(c.id));
-        else if (auto* upDown = qobject_cast<UpDown*>(w))
-            text = std::to_string(upDown->Position());
-        else
-            text = window->GetText(c.id);
-        m_out << windowName << '\t' << c.id << '\t' << text;
-        if (!window->ControlShown(c.id)) m_out << "\t#hidden";
+// A line addressed to one control of a window: by its number in a template window, or by its
+// accessible name in any window.
+bool ScriptRunner::RunControlLine(const std::string& action, const std::string& windowName, QWidget& window,
+                                  std::istringstream& in, const std::function<bool(const std::string&)>& fail) {
+    auto* numbered = dynamic_cast<TemplateDialog*>(&window);
+    auto printLine = [&](const std::string& label, QWidget* control, int id) {
+        m_out << windowName << '\t' << label << '\t' << ControlText(numbered, control, id);
+        const bool shown = numbered && id != kNoId ? numbered->ControlShown(id) : control->isVisibleTo(&window);
+        if (!shown) m_out << "\t#hidden";
         m_out << '\n';
     };
 
     if (action == "dump") {
-        if (!window) {
-            m_out << windowName << "\t-\t#not-created\n";
+        if (!numbered) {
+            // A window without numbers: every control that has an accessible name.
+            for (QWidget* w : window.findChildren<QWidget*>())
+                if (w->window() == &window && !w->accessibleName().isEmpty())
+                    printLine(w->accessibleName().toStdString(), w, kNoId);
             return true;
         }
-        for (const ControlTemplate& c : window->Template().controls)
-            if (c.id != kNoId) dumpLine(c);
-        if (window == &m_main) {
+        for (const ControlTemplate& c : numbered->Template().controls)
+            if (c.id != kNoId) printLine(std::to_string(c.id), numbered->Control(c.id), c.id);
+        if (numbered == &m_main) {
             const std::optional<int> picture = m_main.MoonPictureShown();
-            m_out << "main\tmoon\t" << (picture ? std::to_string(*picture) : std::string("-")) << '\n';
-            m_out << "main\tasWritten\t" << m_main.AsWrittenNote() << '\n';
+            m_out << windowName << "\tmoon\t" << (picture ? std::to_string(*picture) : std::string("-")) << '\n';
+            m_out << windowName << "\tasWritten\t" << m_main.AsWrittenNote() << '\n';
         }
         return true;
     }
 
-    std::string idText;
-    in >> idText;
-    int id = 0;
-    try {
-        std::size_t used = 0;
-        id = std::stoi(idText, &used);
-        if (used != idText.size()) throw std::invalid_argument("id");
-    } catch (const std::exception&) {
-        return fail("bad control number '" + idText + "'");
+    Word controlWord;
+    if (!ReadWord(in, &controlWord)) return fail("a quote is not closed");
+    const std::string& label = controlWord.text;
+    QWidget* control = nullptr;
+    int id = kNoId;
+    const bool isNumber = !controlWord.quoted && !label.empty() &&
+                          std::all_of(label.begin(), label.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (isNumber) {
+        if (!numbered) return fail("window '" + windowName + "' has no numbered controls; name the control");
+        try {
+            id = std::stoi(label);
+        } catch (const std::exception&) {
+            return fail("bad control number '" + label + "'");
+        }
+        control = numbered->Control(id);
+        if (!control) return fail("unknown control " + label + " in window '" + windowName + "'");
+    } else {
+        if (label.empty()) return fail("no control named");
+        std::vector<QWidget*> found;
+        for (QWidget* w : window.findChildren<QWidget*>())
+            if (w->window() == &window && w->accessibleName() == QString::fromStdString(label)) found.push_back(w);
+        if (found.empty()) return fail("no control named '" + label + "' in window '" + windowName + "'");
+        if (found.size() > 1) return fail("more than one control named '" + label + "' in window '" + windowName + "'");
+        control = found.front();
+        if (numbered)
+            for (const ControlTemplate& c : numbered->Template().controls)
+                if (c.id != kNoId && numbered->Control(c.id) == control) id = c.id;
     }
-    if (!window) return fail("window '" + windowName + "' is not created");
-    QWidget* control = window->Control(id);
-    if (!control) return fail("unknown control " + idText + " in window '" + windowName + "'");
-    const ControlTemplate* tmpl = nullptr;
-    for (const ControlTemplate& c : window->Template().controls)
-        if (c.id == id) tmpl = &c;
 
     if (action == "get") {
-        dumpLine(*tmpl);
+        printLine(label, control, id);
         return true;
     }
     if (action == "type") {
@@ -252,8 +350,8 @@ bool ScriptRunner::RunLine(const std::string& line, int lineNumber) {
     // select
     const std::string text = Rest(in);
     if (!qobject_cast<QComboBox*>(control) && !qobject_cast<QListWidget*>(control))
-        return fail("control " + idText + " is not a list");
-    if (!PickItem(control, QString::fromStdString(text))) return fail("no item '" + text + "' in list " + idText);
+        return fail("control " + label + " is not a list");
+    if (!PickItem(control, QString::fromStdString(text))) return fail("no item '" + text + "' in list " + label);
     return true;
 }
 

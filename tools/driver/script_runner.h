@@ -12,11 +12,18 @@
 //   key W ID KEY      KEY may also be a combination as Qt writes it: Ctrl+K, Ctrl+L
 //
 // Windows: main, locations, computus, calendars, whose rows go by calendar key (see
-// RunCalendarsLine), and month, whose days go by their number (see RunMonthLine). Blank lines and lines starting with '#' are skipped.
+// RunCalendarsLine), and month, whose days go by their number (see RunMonthLine); any other W is
+// an open top-level window by its title or object name ("Clues of a Dating"). ID is a control's
+// number in a template window, or in any window its accessible name, exact ("Gregorian Date,
+// day"; in calendars and month quoted, as their bare words are rows and names there). A word
+// with spaces is written between double quotes. Blank lines and lines starting with '#' are
+// skipped.
 
 #include <functional>
 #include <iosfwd>
 #include <string>
+
+class QWidget;
 
 namespace chronel {
 
@@ -32,6 +39,8 @@ public:
 
 private:
     bool RunLine(const std::string& line, int lineNumber);  // false: stop with status 2
+    bool RunControlLine(const std::string& action, const std::string& windowName, QWidget& window,
+                        std::istringstream& in, const std::function<bool(const std::string&)>& fail);
     bool RunCalendarsLine(const std::string& action, std::istringstream& in,
                           const std::function<bool(const std::string&)>& fail);
     bool RunMonthLine(const std::string& action, std::istringstream& in,
