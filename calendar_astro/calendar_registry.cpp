@@ -13,6 +13,7 @@
 #include "calendar/islamic_calendar.h"
 #include "calendar/iso_week_calendar.h"
 #include "calendar/mayan_calendar.h"
+#include "calendar/revised_julian_calendar.h"
 #include "calendar/shifted_calendar.h"
 #include "calendar/swedish_calendar.h"
 #include "calendar/umm_al_qura_calendar.h"
@@ -64,6 +65,7 @@ const std::array kCalendars = {
     One<SwedishCalendar>(),
     JulianAsia(),
     GregorianAmerica(),
+    One<RevisedJulianCalendar>(),
 };
 
 }  // namespace

@@ -283,6 +283,10 @@ const Published kPublished[] = {
     // Manila's Monday 30 December 1844 (American date) was the Gregorian Tuesday 31 December
     // (JDN 2394932); Governor-General Clavería's decree of 16 August 1844 left out that Tuesday.
     {"gregorianAmerica", 2394932, {1844, 12, 30}, "30 December 1844", "Clavería's decree (Manila, 1844)"},
+    // The Revised Julian calendar is set to agree with the Gregorian from 1 March 1600 to
+    // 28 February 2800; it has no 29 February 2800 (Pan-Orthodox Congress of Constantinople, 1923).
+    {"revisedJulian", 2451545, {2000, 1, 1}, "1 January 2000", "Gregorian 1 January 2000 (Congress of 1923)"},
+    {"revisedJulian", 2743798, {2800, 3, 1}, "1 March 2800", "Gregorian 29 February 2800 (Congress of 1923)"},
     // Epochs (Reingold & Dershowitz, Calendrical Calculations, 3rd ed.: hebrew-epoch,
     // islamic-epoch, coptic-epoch, ethiopic-epoch as R.D. dates; day number = R.D. + 1721425).
     {"hebrew", 347998, {1, 7, 1}, "1 Tishrei 1", "Calendrical Calculations: 7 October 3761 BC (Julian)"},

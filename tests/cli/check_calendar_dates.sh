@@ -38,5 +38,8 @@ bahai:182-1-1              2460754.50 2025-March-20
 # New Year of year 1 of cycle 78 and the leap fourth month of 2020 (Hong Kong Observatory)
 chinese:4621-1-1           2445732.50 1984-February-2
 chinese:4657-4L-1          2458992.50 2020-May-23
+# Revised Julian 1 March 2800 is Gregorian 29 February 2800, a leap day it does not have
+# (Milanković's rule, Pan-Orthodox Congress of Constantinople, 1923)
+revisedJulian:2800-03-01   2743797.50 2800-February-29
 TABLE
 exit $status
