@@ -15,7 +15,7 @@
 #include "app/cli/calendar_options.h"
 #include "app/cli/city_lookup.h"
 #include "app/cli/json_sink.h"
-#include "app/cli/pdf_printer_module.h"
+#include "app/core/pdf_printer_module.h"
 #include "app/cli/subcommand.h"
 #include "app/core/sheet_notes.h"
 #include "app/core/today.h"

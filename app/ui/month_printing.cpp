@@ -10,8 +10,10 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <string>
 
-#include "platform/print/pango_pdf_printer.h"
+#include "app/core/pdf_printer_module.h"
 #include "platform/ui/message_box.h"
 
 namespace chronel {
@@ -141,8 +143,13 @@ void PrintMonthPages(QWidget* parent, const PrintedPages& pages) {
 bool SaveMonthPdf(const QString& fileName, const MonthPageSource& source, QString* error) {
     std::string bytes;
     try {
-        PangoPdfPrinter printer;
-        bytes = printer.Write(LayoutMonthPages(source, printer), nullptr);
+        std::string why;
+        const std::unique_ptr<PdfPrinter> printer = LoadPdfPrinter(&why);
+        if (!printer) {
+            if (error) *error = QString::fromStdString(why);
+            return false;
+        }
+        bytes = printer->Write(LayoutMonthPages(source, *printer), nullptr);
     } catch (const std::exception& e) {
         if (error) *error = QString::fromUtf8(e.what());
         return false;

@@ -1,8 +1,8 @@
 #pragma once
 // Writing pages (printed_page.h) as a PDF file with embedded fonts, behind an interface of the
-// bottom layer: the printer itself (platform/print/, cairo and Pango) is linked by the window
-// program and loaded by the command line from a module only when a PDF is asked for, so that
-// its other subcommands never load the text-shaping libraries.
+// bottom layer: the printer itself (platform/print/, cairo and Pango) is loaded from a module by
+// the command line and the window alike, only when a PDF is written, so that neither loads the
+// text-shaping libraries at start.
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "app/cli/pdf_printer_module.h"
+#include "app/core/pdf_printer_module.h"
 
 #include <dlfcn.h>
 
@@ -11,7 +11,8 @@ namespace chronel {
 std::optional<std::filesystem::path> FindPdfModule(const std::filesystem::path& ownFolder) {
     std::error_code ec;
     for (const std::filesystem::path& candidate :
-         {ownFolder / kPdfModuleName, ownFolder.parent_path() / "libexec" / "chronel" / kPdfModuleName}) {
+         {ownFolder / kPdfModuleName, ownFolder.parent_path() / "libexec" / "chronel" / kPdfModuleName,
+          std::filesystem::path(CHRONEL_BUILT_PDF_MODULE)}) {
         if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
     }
     return std::nullopt;
